@@ -1,0 +1,8 @@
+#include "converters/FuelInjectorConverter.h"
+
+TFIVC* FIVC = nullptr;
+
+TFIVC::TFIVC(QWidget* owner)
+    : ui::Window(owner, QStringLiteral("TFIVC"), QStringLiteral("FuelInjectorConverter")) {
+    loadDefinition();
+}

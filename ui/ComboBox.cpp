@@ -1,0 +1,320 @@
+#include "ui/ComboBox.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "ui/PropertyLists.h"
+#include "ui/Strings.h"
+
+namespace ui {
+
+using namespace props;
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent), TControl(this) {
+    color_ = clWindow;
+    parentColor_ = false;
+    tabStop_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    setStyle(ComboStyle::csDropDown);
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { picked(i); });
+}
+
+void TComboBox::wireLineEdit() {
+    QLineEdit* le = lineEdit();
+    if (!le) return;
+    le->setCompleter(nullptr);
+    // The list's own matching on leaving the field would select items behind our back.
+    QObject::disconnect(le, SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
+    QObject::disconnect(le, SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
+    addEventSource(le);
+    connect(le, &QLineEdit::textEdited, this, [this] {
+        if (!quiet_ && !loading_) fire(OnChange, this);
+    });
+}
+
+void TComboBox::setStyle(ComboStyle style) {
+    style_ = style;
+    const bool editable = style == ComboStyle::csDropDown || style == ComboStyle::csSimple;
+    if (editable != isEditable()) {
+        const bool was = blockSignals(true);
+        setEditable(editable);
+        blockSignals(was);
+        wireLineEdit();
+    } else if (editable) {
+        wireLineEdit();
+    }
+}
+
+void TComboBox::setSorted(bool on) {
+    sorted_ = on;
+    if (on) setItems(Items());
+}
+
+QStringList TComboBox::Items() const {
+    QStringList list;
+    for (int i = 0; i < count(); ++i) list << itemText(i);
+    return list;
+}
+
+void TComboBox::setItems(const QStringList& items) {
+    const QString keep = Text();
+    const bool was = blockSignals(true);
+    quiet_ = true;
+    clear();
+    QStringList sortedItems = items;
+    if (sorted_) sortedItems.sort(Qt::CaseInsensitive);
+    addItems(sortedItems);
+    setCurrentIndex(-1);
+    if (isEditable()) lineEdit()->setText(loading_ ? keep : QString());
+    quiet_ = false;
+    blockSignals(was);
+}
+
+void TComboBox::itemsAdd(const QString& text) {
+    const bool was = blockSignals(true);
+    quiet_ = true;
+    const QString keep = Text();
+    const int index = currentIndex();
+    addItem(text);
+    if (sorted_) {
+        QStringList all = Items();
+        all.sort(Qt::CaseInsensitive);
+        clear();
+        addItems(all);
+    }
+    setCurrentIndex(index);
+    if (isEditable()) lineEdit()->setText(keep);
+    quiet_ = false;
+    blockSignals(was);
+}
+
+void TComboBox::itemsInsert(int index, const QString& text) {
+    const bool was = blockSignals(true);
+    quiet_ = true;
+    const QString keep = Text();
+    const int current = currentIndex();
+    insertItem(index, text);
+    setCurrentIndex(current >= index && current >= 0 ? current + 1 : current);
+    if (isEditable()) lineEdit()->setText(keep);
+    quiet_ = false;
+    blockSignals(was);
+}
+
+void TComboBox::itemsDelete(int index) {
+    if (index < 0 || index >= count()) return;
+    const bool was = blockSignals(true);
+    quiet_ = true;
+    const QString keep = Text();
+    const int current = currentIndex();
+    removeItem(index);
+    // Deleting the selected item leaves no selection; the text stays.
+    int next = current;
+    if (current == index) next = -1;
+    else if (current > index) next = current - 1;
+    setCurrentIndex(next);
+    if (isEditable()) lineEdit()->setText(keep);
+    quiet_ = false;
+    blockSignals(was);
+}
+
+int TComboBox::itemsIndexOf(const QString& text) const {
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).compare(text, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
+int TComboBox::ItemIndex() const { return loading_ && pendingIndex_ >= 0 ? pendingIndex_ : currentIndex(); }
+
+void TComboBox::setItemIndex(int index) {
+    if (loading_) {
+        pendingIndex_ = index;
+        return;
+    }
+    const bool was = blockSignals(true);
+    quiet_ = true;
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    quiet_ = false;
+    blockSignals(was);
+}
+
+QString TComboBox::Text() const {
+    if (isEditable()) return lineEdit()->text();
+    return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
+}
+
+void TComboBox::setText(const QString& text) {
+    const bool was = blockSignals(true);
+    quiet_ = true;
+    if (isEditable()) {
+        lineEdit()->setText(text);
+    } else {
+        setCurrentIndex(findText(text, Qt::MatchFixedString));
+    }
+    quiet_ = false;
+    blockSignals(was);
+}
+
+int TComboBox::SelStart() const {
+    if (!isEditable()) return 0;
+    return lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
+}
+
+int TComboBox::SelLength() const {
+    if (!isEditable()) return 0;
+    return lineEdit()->hasSelectedText() ? static_cast<int>(lineEdit()->selectedText().size()) : 0;
+}
+
+void TComboBox::selectNotify() {
+    fire(OnClick, this);
+    if (OnSelect)
+        fire(OnSelect, this);
+    else
+        fire(OnChange, this);
+}
+
+void TComboBox::picked(int index) {
+    if (quiet_ || loading_) return;
+    if (isEditable() && index >= 0) {
+        quiet_ = true;
+        lineEdit()->setText(itemText(index));
+        quiet_ = false;
+    }
+    selectNotify();
+}
+
+bool TComboBox::complete(const QString& filter) {
+    if (filter.isEmpty()) return false;
+    int found = -1;
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).startsWith(filter, Qt::CaseInsensitive)) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) return false;
+    const bool changed = found != currentIndex();
+    const bool was = blockSignals(true);
+    quiet_ = true;
+    setCurrentIndex(found);
+    if (isEditable()) {
+        const QString full = filter + itemText(found).mid(filter.size());
+        lineEdit()->setText(full);
+        lineEdit()->setSelection(static_cast<int>(filter.size()),
+                                 static_cast<int>(full.size() - filter.size()));
+    }
+    quiet_ = false;
+    blockSignals(was);
+    if (changed) selectNotify();
+    return true;
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* e) {
+    const QString t = e->text();
+    const bool typed = !t.isEmpty() && t.at(0).isPrint() &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (autoComplete_ && isEditable() && typed) {
+        QLineEdit* le = lineEdit();
+        QString filter = le->text();
+        if (le->hasSelectedText()) {
+            filter = filter.left(le->selectionStart()) + t;
+        } else {
+            const int pos = le->cursorPosition();
+            filter = filter.left(pos) + t + filter.mid(pos);
+        }
+        if (complete(filter)) {
+            e->accept();
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void TComboBox::showPopup() {
+    fire(OnDropDown, this);
+    QComboBox::showPopup();
+}
+
+void TComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    fire(OnCloseUp, this);
+}
+
+bool TComboBox::Focused() const {
+    return hasFocus() || (isEditable() && lineEdit()->hasFocus());
+}
+
+void TComboBox::applyColor() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
+    setPalette(pal);
+    if (isEditable()) lineEdit()->setPalette(pal);
+}
+
+void TComboBox::applyFont() {
+    TControl::applyFont();
+    applyColor();
+}
+
+void TComboBox::loaded() {
+    TControl::loaded();
+    if (pendingIndex_ >= 0) {
+        const int index = pendingIndex_;
+        pendingIndex_ = -1;
+        setItemIndex(index);
+    }
+}
+
+const ClassInfo& TComboBox::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TComboBox>(QStringLiteral("TComboBox"));
+        c.properties.push_back(tag());
+        props::append(c.properties, bounds());
+        c.properties.push_back(hint());
+        c.properties.push_back(boolean<TComboBox>(
+            QStringLiteral("AutoComplete"), &TComboBox::AutoComplete, &TComboBox::setAutoComplete,
+            [](QObject* o) { return !dynamic_cast<TComboBox*>(o)->AutoComplete(); }));
+        c.properties.push_back(enumeration<TComboBox, ComboStyle>(
+            QStringLiteral("Style"),
+            {QStringLiteral("csDropDown"), QStringLiteral("csSimple"), QStringLiteral("csDropDownList"),
+             QStringLiteral("csOwnerDrawFixed"), QStringLiteral("csOwnerDrawVariable")},
+            &TComboBox::style, &TComboBox::setStyle,
+            [](QObject* o) { return dynamic_cast<TComboBox*>(o)->style() != ComboStyle::csDropDown; }));
+        c.properties.push_back(colorOf(clWindow));
+        c.properties.push_back(integer<TComboBox>(
+            QStringLiteral("DropDownCount"), &TComboBox::DropDownCount, &TComboBox::setDropDownCount,
+            [](QObject* o) { return dynamic_cast<TComboBox*>(o)->DropDownCount() != 8; }));
+        c.properties.push_back(enabled());
+        c.properties.push_back(props::font());
+        c.properties.push_back(integer<TComboBox>(
+            QStringLiteral("ItemIndex"), &TComboBox::ItemIndex, &TComboBox::setItemIndex,
+            [](QObject* o) { return dynamic_cast<TComboBox*>(o)->ItemIndex() != -1; }));
+        c.properties.push_back(parentColor(false));
+        c.properties.push_back(parentFont());
+        c.properties.push_back(parentShowHint());
+        c.properties.push_back(showHint());
+        c.properties.push_back(boolean<TComboBox>(QStringLiteral("Sorted"), &TComboBox::Sorted,
+                                                  &TComboBox::setSorted, [](QObject* o) {
+                                                      return dynamic_cast<TComboBox*>(o)->Sorted();
+                                                  }));
+        c.properties.push_back(tabOrder());
+        c.properties.push_back(tabStop(true));
+        c.properties.push_back(props::text<TComboBox>(QStringLiteral("Text"), &TComboBox::Text,
+                                               &TComboBox::setText));
+        c.properties.push_back(visible());
+        c.properties.push_back(stringsObject<TComboBox>(QStringLiteral("Items"), &TComboBox::Items,
+                                                        &TComboBox::setItems));
+        c.events = controlEvents();
+        c.events.push_back(props::event(QStringLiteral("OnChange"), &TComboBox::OnChange));
+        c.events.push_back(props::event(QStringLiteral("OnSelect"), &TComboBox::OnSelect));
+        c.events.push_back(props::event(QStringLiteral("OnDropDown"), &TComboBox::OnDropDown));
+        c.events.push_back(props::event(QStringLiteral("OnCloseUp"), &TComboBox::OnCloseUp));
+        return c;
+    }();
+    return info;
+}
+
+}  // namespace ui

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "ui/Application.h"
+#include "ui/Font.h"
+#include "ui/Types.h"
+
+namespace ui {
+
+class Window;
+
+// Anything a definition creates: controls and non-visual components (timers, menus).
+class TComponent {
+public:
+    virtual ~TComponent() = default;
+    // Called once the definition has set every property and bound every event.
+    virtual void loaded() {}
+    // While a definition or an image loads, events are not fired.
+    bool loading() const { return loading_; }
+    void setLoading(bool on) { loading_ = on; }
+    static TComponent* of(QObject* object) { return dynamic_cast<TComponent*>(object); }
+
+protected:
+    bool loading_ = false;
+};
+
+// What every control and window shares, in the windows' vocabulary: bounds, visibility,
+// colour by name, font with parent-font inheritance, hint and tooltip, tab order, focus, and
+// the mouse, key and focus events bound by name. Mixed into a QWidget subclass.
+class TControl : public TComponent {
+public:
+    explicit TControl(QWidget* self);
+    virtual ~TControl();
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    QWidget* asWidget() const { return self_; }
+    QString Name() const { return self_->objectName(); }
+    // The control or window this one sits in (nullptr for a window).
+    TControl* parentControl() const;
+    // The window the control sits in.
+    Window* ownerWindow() const;
+    static TControl* of(QObject* object);
+    // Where a definition puts this control's children (the control itself by default).
+    virtual QWidget* childParent() { return self_; }
+
+    virtual int Left() const { return self_->x(); }
+    virtual int Top() const { return self_->y(); }
+    virtual int Width() const { return self_->width(); }
+    virtual int Height() const { return self_->height(); }
+    virtual void setLeft(int v) { setBounds(v, Top(), Width(), Height()); }
+    virtual void setTop(int v) { setBounds(Left(), v, Width(), Height()); }
+    virtual void setWidth(int v) { setBounds(Left(), Top(), v, Height()); }
+    virtual void setHeight(int v) { setBounds(Left(), Top(), Width(), v); }
+    virtual void setBounds(int left, int top, int width, int height);
+
+    // The Visible property: the control's own flag (QWidget::isHidden), not whether its
+    // window is on screen. Set it with the widget's setVisible().
+    virtual bool Visible() const { return !self_->isHidden(); }
+    void setVisibleProperty(bool visible) { self_->setVisible(visible); }
+    bool Enabled() const { return self_->isEnabled(); }
+    void setEnabledProperty(bool enabled) { self_->setEnabled(enabled); }
+
+    QString Hint() const { return hint_; }
+    void setHint(const QString& hint);
+    bool ShowHint() const { return showHint_; }
+    void setShowHint(bool show);
+    bool ParentShowHint() const { return parentShowHint_; }
+    void setParentShowHint(bool follow);
+    // Whether hovering shows the hint: the own ShowHint, or the parent's while ParentShowHint.
+    bool effectiveShowHint() const;
+    // Recomputes the tooltips of this control and of all controls inside it.
+    void refreshToolTips();
+
+    TColor Color() const { return color_; }
+    void setColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+    void setParentColor(bool follow);
+
+    TFont* Font() const { return font_; }
+    bool ParentFont() const { return parentFont_; }
+    void setParentFont(bool follow);
+
+    int TabOrder() const { return tabOrder_; }
+    void setTabOrderIndex(int order) { tabOrder_ = order; }
+    bool TabStop() const { return tabStop_; }
+    virtual void setTabStop(bool stop);
+
+    int Tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    // Keyboard focus: the control is the focus widget of the active window.
+    virtual bool Focused() const;
+    virtual void SetFocus();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+    // Runs OnClick as a click by the program does: directly, inside the caller's guard.
+    virtual void Click();
+
+    void loaded() override;
+
+    // Colours and fonts reach the screen through these; subclasses paint their own parts.
+    virtual void applyColor();
+    virtual void applyFont();
+    // Font and colour of the parent changed: children that follow it update.
+    void parentFontChanged();
+    void parentColorChanged();
+
+    // Hooks for the event source.
+    virtual bool consumesMouse() const { return false; }
+    virtual bool clicksOnRelease() const { return true; }
+    // Digits-only typing (edits).
+    virtual bool digitsOnly() const { return false; }
+    // Whether Enter is the control's own key (buttons, multi-line memos): else it clicks the
+    // window's default button.
+    virtual bool wantsReturn() const { return false; }
+    // Also watch the events of an inner widget (the edit of a combo box, a memo's viewport).
+    void addEventSource(QWidget* inner);
+
+    // The handler dispatch of the event source, public so that compound controls can reuse it.
+    bool dispatchKeyPress(QObject* source, class QKeyEvent* event);
+    bool dispatchKeyRelease(QObject* source, class QKeyEvent* event);
+
+protected:
+    // The colour the control shows when it follows its parent.
+    TColor inheritedColor() const;
+    TColor effectiveColor() const { return parentColor_ ? inheritedColor() : color_; }
+    void forEachChildControl(const std::function<void(TControl*)>& f) const;
+
+    QWidget* self_;
+    TFont* font_;
+    QString hint_;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = true;
+    bool parentFont_ = true;
+    int tabOrder_ = -1;
+    bool tabStop_ = false;
+    int tag_ = 0;
+    bool syncingFont_ = false;
+
+private:
+    friend class ControlEventSource;
+    class ControlEventSource* source_;
+};
+
+ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {});
+quint16 virtualKeyOf(const class QKeyEvent* event);
+
+}  // namespace ui

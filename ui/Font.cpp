@@ -1,0 +1,130 @@
+#include "ui/Font.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <cmath>
+
+namespace ui {
+
+TFont::TFont(QObject* parent) : QObject(parent) {}
+
+void TFont::notify() {
+    if (!silent_) emit changed();
+}
+
+void TFont::setName(const QString& name) {
+    if (name_ == name) return;
+    name_ = name;
+    notify();
+}
+
+void TFont::setHeight(int height) {
+    if (height_ == height) return;
+    height_ = height;
+    notify();
+}
+
+int TFont::Size() const {
+    // Size = -Height * 72 / 96, rounded as the platform's MulDiv does.
+    const int h = -height_;
+    return static_cast<int>(std::lround(h * 72.0 / 96.0));
+}
+
+void TFont::setSize(int points) { setHeight(-static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+
+QStringList TFont::Style() const {
+    QStringList s;
+    if (bold_) s << QStringLiteral("fsBold");
+    if (italic_) s << QStringLiteral("fsItalic");
+    if (underline_) s << QStringLiteral("fsUnderline");
+    if (strikeOut_) s << QStringLiteral("fsStrikeOut");
+    return s;
+}
+
+void TFont::setStyle(const QStringList& style) {
+    const bool b = style.contains(QStringLiteral("fsBold"));
+    const bool i = style.contains(QStringLiteral("fsItalic"));
+    const bool u = style.contains(QStringLiteral("fsUnderline"));
+    const bool k = style.contains(QStringLiteral("fsStrikeOut"));
+    if (b == bold_ && i == italic_ && u == underline_ && k == strikeOut_) return;
+    bold_ = b;
+    italic_ = i;
+    underline_ = u;
+    strikeOut_ = k;
+    notify();
+}
+
+void TFont::setBold(bool on) {
+    if (bold_ == on) return;
+    bold_ = on;
+    notify();
+}
+
+void TFont::setColor(TColor color) {
+    if (color_ == color) return;
+    color_ = color;
+    notify();
+}
+
+void TFont::setCharset(int charset) {
+    if (charset_ == charset) return;
+    charset_ = charset;
+    notify();
+}
+
+void TFont::assign(const TFont& o) {
+    if (sameAs(o)) return;
+    name_ = o.name_;
+    height_ = o.height_;
+    bold_ = o.bold_;
+    italic_ = o.italic_;
+    underline_ = o.underline_;
+    strikeOut_ = o.strikeOut_;
+    color_ = o.color_;
+    charset_ = o.charset_;
+    notify();
+}
+
+bool TFont::sameAs(const TFont& o) const {
+    return name_ == o.name_ && height_ == o.height_ && bold_ == o.bold_ && italic_ == o.italic_ &&
+           underline_ == o.underline_ && strikeOut_ == o.strikeOut_ && color_ == o.color_ &&
+           charset_ == o.charset_;
+}
+
+QFont TFont::toQFont() const {
+    QFont f(mappedFontFamily(name_));
+    int px = height_ < 0 ? -height_ : height_;
+    if (height_ > 0) px = static_cast<int>(std::lround(height_ * 0.85));  // cell height
+    if (px <= 0) px = 11;
+    f.setPixelSize(px);
+    f.setBold(bold_);
+    f.setItalic(italic_);
+    f.setUnderline(underline_);
+    f.setStrikeOut(strikeOut_);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+QString mappedFontFamily(const QString& family) {
+    static const QHash<QString, QString> map = {
+        {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("microsoft sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("tahoma"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("segoe ui"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("verdana"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("arial narrow"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("consolas"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("lucida console"), QStringLiteral("Liberation Mono")},
+    };
+    const auto it = map.constFind(family.toLower());
+    if (it != map.constEnd()) return it.value();
+    if (QFontDatabase::hasFamily(family)) return family;
+    // Decorative faces the system lacks: a serif stands in.
+    return QStringLiteral("Liberation Serif");
+}
+
+}  // namespace ui

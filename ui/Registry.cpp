@@ -1,0 +1,43 @@
+// The classes that window definitions and component images can name.
+
+#include "ui/ComboBox.h"
+#include "ui/ExtCtrls.h"
+#include "ui/PropertyLists.h"
+#include "ui/StdCtrls.h"
+#include "ui/Strings.h"
+#include "ui/Window.h"
+
+namespace ui {
+
+void registerStandardClasses() {
+    for (const ClassInfo* info : {
+             &TEdit::classInfo(),
+             &TLabeledEdit::classInfo(),
+             &TBoundLabel::classInfo(),
+             &TLabel::classInfo(),
+             &TStaticText::classInfo(),
+             &TMemo::classInfo(),
+             &TButton::classInfo(),
+             &TBitBtn::classInfo(),
+             &TSpeedButton::classInfo(),
+             &TCheckBox::classInfo(),
+             &TRadioButton::classInfo(),
+             &TComboBox::classInfo(),
+             &TGroupBox::classInfo(),
+             &TPanel::classInfo(),
+             &TPageControl::classInfo(),
+             &TTabSheet::classInfo(),
+             &TShape::classInfo(),
+             &TBrush::classInfo(),
+             &TPen::classInfo(),
+             &TImage::classInfo(),
+             &TTimer::classInfo(),
+             &TStrings::classInfo(),
+             &props::fontClass(),
+             &Window::classInfo(),
+         }) {
+        registerClass(info);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,882 @@
+#include "ui/StdCtrls.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "ui/PropertyLists.h"
+#include "ui/Strings.h"
+
+namespace ui {
+
+using namespace props;
+
+QString stripAccelerator(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+                out += u'&';
+                ++i;
+            }
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+static Qt::Alignment horizontalOf(Alignment a) {
+    switch (a) {
+        case Alignment::taRightJustify:
+            return Qt::AlignRight;
+        case Alignment::taCenter:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+// ---------------------------------------------------------------- TEdit
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TControl(this) {
+    color_ = clWindow;
+    parentColor_ = false;
+    tabStop_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    setTextMargins(1, 0, 1, 0);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!loading_) fire(OnChange, this);
+    });
+}
+
+void TEdit::setText(const QString& t) {
+    if (text() == t) return;
+    QLineEdit::setText(t);
+}
+
+void TEdit::setMaxLength(int n) {
+    maxLength_ = n;
+    QLineEdit::setMaxLength(n > 0 ? n : 32767);
+}
+
+void TEdit::setAlignment(Alignment a) {
+    alignment_ = a;
+    QLineEdit::setAlignment(horizontalOf(a) | Qt::AlignVCenter);
+}
+
+void TEdit::setBorderStyle(EditBorder b) {
+    border_ = b;
+    setFrame(b == EditBorder::bsSingle);
+}
+
+void TEdit::setPasswordChar(const QString& c) {
+    passwordChar_ = c;
+    setEchoMode(c.isEmpty() || c == QStringLiteral("#0") ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+int TEdit::SelStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TEdit::setSelStart(int start) {
+    deselect();
+    setCursorPosition(start);
+}
+
+int TEdit::SelLength() const { return hasSelectedText() ? static_cast<int>(selectedText().size()) : 0; }
+
+void TEdit::setSelLength(int length) { setSelection(SelStart(), length); }
+
+void TEdit::applyColor() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
+    setPalette(pal);
+}
+
+void TEdit::applyFont() {
+    TControl::applyFont();
+    applyColor();
+}
+
+void TEdit::focusInEvent(QFocusEvent* e) { QLineEdit::focusInEvent(e); }
+
+void TEdit::keyPressEvent(QKeyEvent* e) {
+    if (charCase_ != CharCase::ecNormal && !e->text().isEmpty() && e->text().at(0).isLetter()) {
+        const QString t = charCase_ == CharCase::ecUpperCase ? e->text().toUpper()
+                                                             : e->text().toLower();
+        QKeyEvent changed(e->type(), e->key(), e->modifiers(), t, e->isAutoRepeat(),
+                          static_cast<ushort>(e->count()));
+        QLineEdit::keyPressEvent(&changed);
+        e->setAccepted(changed.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TEdit::moveEvent(QMoveEvent* e) {
+    QLineEdit::moveEvent(e);
+    boundsChanged();
+}
+
+void TEdit::resizeEvent(QResizeEvent* e) {
+    QLineEdit::resizeEvent(e);
+    boundsChanged();
+}
+
+void TEdit::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::ParentChange) boundsChanged();
+}
+
+static std::vector<PropertyInfo> editHead() {
+    std::vector<PropertyInfo> v{tag()};
+    append(v, bounds());
+    v.push_back(hint());
+    v.push_back(enumeration<TEdit, Alignment>(
+        QStringLiteral("Alignment"), alignmentNames, &TEdit::alignment, &TEdit::setAlignment,
+        [](QObject* o) { return dynamic_cast<TEdit*>(o)->alignment() != Alignment::taLeftJustify; }));
+    v.push_back(boolean<TEdit>(QStringLiteral("AutoSelect"), &TEdit::AutoSelect,
+                               &TEdit::setAutoSelect,
+                               [](QObject* o) { return !dynamic_cast<TEdit*>(o)->AutoSelect(); }));
+    v.push_back(enumeration<TEdit, TEdit::EditBorder>(
+        QStringLiteral("BorderStyle"), {QStringLiteral("bsNone"), QStringLiteral("bsSingle")},
+        &TEdit::borderStyle, &TEdit::setBorderStyle, [](QObject* o) {
+            return dynamic_cast<TEdit*>(o)->borderStyle() != TEdit::EditBorder::bsSingle;
+        }));
+    v.push_back(enumeration<TEdit, TEdit::CharCase>(
+        QStringLiteral("CharCase"),
+        {QStringLiteral("ecNormal"), QStringLiteral("ecUpperCase"), QStringLiteral("ecLowerCase")},
+        &TEdit::charCase, &TEdit::setCharCase, [](QObject* o) {
+            return dynamic_cast<TEdit*>(o)->charCase() != TEdit::CharCase::ecNormal;
+        }));
+    v.push_back(colorOf(clWindow));
+    return v;
+}
+
+static std::vector<PropertyInfo> editTail() {
+    return {
+        integer<TEdit>(QStringLiteral("MaxLength"), &TEdit::MaxLength, &TEdit::setMaxLength,
+                       [](QObject* o) { return dynamic_cast<TEdit*>(o)->MaxLength() != 0; }),
+        boolean<TEdit>(QStringLiteral("NumbersOnly"), &TEdit::NumbersOnly, &TEdit::setNumbersOnly,
+                       [](QObject* o) { return dynamic_cast<TEdit*>(o)->NumbersOnly(); }),
+        parentColor(false),
+        parentFont(),
+        parentShowHint(),
+        props::text<TEdit>(QStringLiteral("PasswordChar"), &TEdit::PasswordChar, &TEdit::setPasswordChar),
+        boolean<TEdit>(QStringLiteral("ReadOnly"), &TEdit::ReadOnly, &TEdit::setReadOnly,
+                       [](QObject* o) { return dynamic_cast<TEdit*>(o)->ReadOnly(); }),
+        showHint(),
+        tabOrder(),
+        tabStop(true),
+        props::text<TEdit>(QStringLiteral("Text"), &TEdit::Text, &TEdit::setText),
+        props::text<TEdit>(QStringLiteral("TextHint"), &TEdit::TextHint, &TEdit::setTextHint),
+        visible(),
+    };
+}
+
+static std::vector<EventInfo> editEvents() {
+    std::vector<EventInfo> e = controlEvents();
+    e.push_back(props::event(QStringLiteral("OnChange"), &TEdit::OnChange));
+    return e;
+}
+
+const ClassInfo& TEdit::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TEdit>(QStringLiteral("TEdit"));
+        c.properties = editHead();
+        c.properties.push_back(enabled());
+        c.properties.push_back(props::font());
+        props::append(c.properties, editTail());
+        c.events = editEvents();
+        return c;
+    }();
+    return info;
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(this) {
+    color_ = clBtnFace;
+    parentColor_ = true;
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Alignment::taLeftJustify);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+QString TLabel::displayText() const {
+    return showAccelChar_ ? stripAccelerator(caption_) : caption_;
+}
+
+void TLabel::refreshText() {
+    QLabel::setText(displayText());
+    adjustToCaption();
+}
+
+void TLabel::setCaption(const QString& c) {
+    if (caption_ == c && text() == displayText()) return;
+    caption_ = c;
+    refreshText();
+}
+
+void TLabel::setAutoSize(bool on) {
+    autoSize_ = on;
+    adjustToCaption();
+}
+
+void TLabel::setAlignment(Alignment a) {
+    alignment_ = a;
+    setLayout(layout_);
+}
+
+void TLabel::setLayout(TextLayout l) {
+    layout_ = l;
+    Qt::Alignment v = Qt::AlignTop;
+    if (l == TextLayout::tlCenter) v = Qt::AlignVCenter;
+    if (l == TextLayout::tlBottom) v = Qt::AlignBottom;
+    QLabel::setAlignment(horizontalOf(alignment_) | v);
+}
+
+void TLabel::setWordWrap(bool on) {
+    wordWrap_ = on;
+    QLabel::setWordWrap(on);
+    adjustToCaption();
+}
+
+void TLabel::setTransparent(bool on) {
+    transparent_ = on;
+    applyColor();
+}
+
+void TLabel::setShowAccelChar(bool on) {
+    showAccelChar_ = on;
+    refreshText();
+}
+
+void TLabel::adjustToCaption() {
+    if (!autoSize_ || loading_) return;
+    const QFontMetrics fm(font());
+    const QString t = displayText();
+    int w = width();
+    int h = fm.height();
+    if (wordWrap_) {
+        h = fm.boundingRect(QRect(0, 0, std::max(1, w), 100000), Qt::TextWordWrap, t).height();
+    } else {
+        w = 0;
+        for (const QString& line : t.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
+        h = fm.height() * std::max<int>(1, static_cast<int>(t.count(u'\n')) + 1);
+    }
+    const int left = alignment_ == Alignment::taRightJustify && !wordWrap_ ? x() + width() - w : x();
+    QLabel::setGeometry(left, y(), w, h);
+}
+
+void TLabel::setBounds(int left, int top, int width, int height) {
+    QLabel::setGeometry(left, top, std::max(0, width), std::max(0, height));
+    adjustToCaption();
+}
+
+void TLabel::applyColor() {
+    const bool opaque = !transparent_ && !parentColor_;
+    setAutoFillBackground(opaque);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(effectiveColor()));
+    setPalette(pal);
+}
+
+void TLabel::applyFont() {
+    TControl::applyFont();
+    adjustToCaption();
+}
+
+void TLabel::loaded() {
+    TControl::loaded();
+    adjustToCaption();
+}
+
+void TLabel::paintEvent(QPaintEvent* e) { QLabel::paintEvent(e); }
+
+static std::vector<PropertyInfo> labelProps(bool bound) {
+    std::vector<PropertyInfo> v;
+    if (!bound) {
+        v.push_back(tag());
+        append(v, bounds());
+    } else {
+        v.push_back(integer<TBoundLabel>(QStringLiteral("Width"), &TBoundLabel::labelWidth,
+                                         &TBoundLabel::setLabelWidth, [](QObject*) { return true; }));
+        v.push_back(integer<TBoundLabel>(QStringLiteral("Height"), &TBoundLabel::labelHeight,
+                                         &TBoundLabel::setLabelHeight,
+                                         [](QObject*) { return true; }));
+    }
+    if (!bound) v.push_back(hint());
+    v.push_back(enumeration<TLabel, Alignment>(
+        QStringLiteral("Alignment"), alignmentNames, &TLabel::alignment, &TLabel::setAlignment,
+        [](QObject* o) { return dynamic_cast<TLabel*>(o)->alignment() != Alignment::taLeftJustify; }));
+    v.push_back(boolean<TLabel>(QStringLiteral("AutoSize"), &TLabel::AutoSize, &TLabel::setAutoSize,
+                                [](QObject* o) { return !dynamic_cast<TLabel*>(o)->AutoSize(); }));
+    v.push_back(props::text<TLabel>(QStringLiteral("Caption"), &TLabel::Caption, &TLabel::setCaption));
+    v.push_back(colorOf(clBtnFace));
+    if (!bound) v.push_back(enabled());
+    v.push_back(props::font());
+    v.push_back(enumeration<TLabel, TextLayout>(
+        QStringLiteral("Layout"), layoutNames, &TLabel::layout, &TLabel::setLayout,
+        [](QObject* o) { return dynamic_cast<TLabel*>(o)->layout() != TextLayout::tlTop; }));
+    v.push_back(parentColor(true));
+    v.push_back(parentFont());
+    if (!bound) v.push_back(parentShowHint());
+    v.push_back(boolean<TLabel>(QStringLiteral("ShowAccelChar"), &TLabel::ShowAccelChar,
+                                &TLabel::setShowAccelChar,
+                                [](QObject* o) { return !dynamic_cast<TLabel*>(o)->ShowAccelChar(); }));
+    if (!bound) v.push_back(showHint());
+    v.push_back(boolean<TLabel>(QStringLiteral("Transparent"), &TLabel::Transparent,
+                                &TLabel::setTransparent,
+                                [](QObject* o) { return !dynamic_cast<TLabel*>(o)->Transparent(); }));
+    if (!bound) v.push_back(visible());
+    v.push_back(boolean<TLabel>(QStringLiteral("WordWrap"), &TLabel::WordWrap, &TLabel::setWordWrap,
+                                [](QObject* o) { return dynamic_cast<TLabel*>(o)->WordWrap(); }));
+    return v;
+}
+
+const ClassInfo& TLabel::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TLabel>(QStringLiteral("TLabel"));
+        c.properties = labelProps(false);
+        c.events = controlEvents();
+        return c;
+    }();
+    return info;
+}
+
+TBoundLabel::TBoundLabel(QWidget* parent) : TLabel(parent) {}
+
+const ClassInfo& TBoundLabel::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c;
+        c.name = QStringLiteral("TBoundLabel");
+        c.type = &typeid(TBoundLabel);
+        c.properties = labelProps(true);
+        return c;
+    }();
+    return info;
+}
+
+// ---------------------------------------------------------------- TLabeledEdit
+
+TLabeledEdit::TLabeledEdit(QWidget* parent) : TEdit(parent), label_(new TBoundLabel(parent)) {
+    label_->setObjectName(QStringLiteral("SubLabel"));
+    QObject::connect(label_->Font(), &TFont::changed, this, [this] { placeLabel(); });
+}
+
+TLabeledEdit::~TLabeledEdit() {
+    // The label lives beside the edit in the same parent.
+    if (label_ && label_->parent() != this) delete label_;
+}
+
+void TLabeledEdit::setLabelPosition(LabelPosition p) {
+    position_ = p;
+    placeLabel();
+}
+
+void TLabeledEdit::setLabelSpacing(int s) {
+    spacing_ = s;
+    placeLabel();
+}
+
+void TLabeledEdit::setVisible(bool visible) {
+    TEdit::setVisible(visible);
+    if (label_) label_->setVisible(visible);
+}
+
+void TLabeledEdit::placeLabel() {
+    if (!label_) return;
+    if (label_->parentWidget() != parentWidget()) {
+        label_->setParent(parentWidget());
+        label_->setVisible(!isHidden());
+    }
+    const int lw = label_->width();
+    const int lh = label_->height();
+    int lx = x();
+    int ly = y();
+    switch (position_) {
+        case LabelPosition::lpAbove:
+            ly = y() - lh - spacing_;
+            break;
+        case LabelPosition::lpBelow:
+            ly = y() + height() + spacing_;
+            break;
+        case LabelPosition::lpLeft:
+            lx = x() - lw - spacing_;
+            ly = y() + (height() - lh) / 2;
+            break;
+        case LabelPosition::lpRight:
+            lx = x() + width() + spacing_;
+            ly = y() + (height() - lh) / 2;
+            break;
+    }
+    label_->move(lx, ly);
+}
+
+void TLabeledEdit::loaded() {
+    TEdit::loaded();
+    label_->setLoading(false);
+    label_->loaded();
+    placeLabel();
+}
+
+const ClassInfo& TLabeledEdit::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TLabeledEdit>(QStringLiteral("TLabeledEdit"));
+        c.properties = editHead();
+        PropertyInfo label = object(QStringLiteral("EditLabel"), &TBoundLabel::classInfo(),
+                                    [](QObject* o) -> QObject* {
+                                        return dynamic_cast<TLabeledEdit*>(o)->EditLabel();
+                                    });
+        label.stored = [](QObject*) { return true; };
+        c.properties.push_back(label);
+        c.properties.push_back(enabled());
+        c.properties.push_back(props::font());
+        c.properties.push_back(enumeration<TLabeledEdit, LabelPosition>(
+            QStringLiteral("LabelPosition"),
+            {QStringLiteral("lpAbove"), QStringLiteral("lpBelow"), QStringLiteral("lpLeft"),
+             QStringLiteral("lpRight")},
+            &TLabeledEdit::labelPosition, &TLabeledEdit::setLabelPosition, [](QObject* o) {
+                return dynamic_cast<TLabeledEdit*>(o)->labelPosition() != LabelPosition::lpAbove;
+            }));
+        c.properties.push_back(integer<TLabeledEdit>(
+            QStringLiteral("LabelSpacing"), &TLabeledEdit::LabelSpacing,
+            &TLabeledEdit::setLabelSpacing,
+            [](QObject* o) { return dynamic_cast<TLabeledEdit*>(o)->LabelSpacing() != 3; }));
+        props::append(c.properties, editTail());
+        c.events = editEvents();
+        return c;
+    }();
+    return info;
+}
+
+// ---------------------------------------------------------------- TStaticText
+
+TStaticText::TStaticText(QWidget* parent) : TLabel(parent) { transparent_ = false; }
+
+void TStaticText::setBorderStyle(StaticBorder b) {
+    staticBorder_ = b;
+    switch (b) {
+        case StaticBorder::sbsNone:
+            setFrameStyle(QFrame::NoFrame);
+            break;
+        case StaticBorder::sbsSingle:
+            setFrameStyle(QFrame::Box | QFrame::Plain);
+            break;
+        case StaticBorder::sbsSunken:
+            setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            break;
+    }
+}
+
+void TStaticText::setBevelKind(BevelKind k) {
+    bevelKind_ = k;
+    if (k != BevelKind::bkNone) setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+const ClassInfo& TStaticText::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TStaticText>(QStringLiteral("TStaticText"));
+        c.properties = labelProps(false);
+        c.properties.push_back(enumeration<TStaticText, TStaticText::BevelKind>(
+            QStringLiteral("BevelKind"),
+            {QStringLiteral("bkNone"), QStringLiteral("bkTile"), QStringLiteral("bkSoft"),
+             QStringLiteral("bkFlat")},
+            &TStaticText::bevelKind, &TStaticText::setBevelKind));
+        c.properties.push_back(enumeration<TStaticText, TStaticText::StaticBorder>(
+            QStringLiteral("BorderStyle"),
+            {QStringLiteral("sbsNone"), QStringLiteral("sbsSingle"), QStringLiteral("sbsSunken")},
+            &TStaticText::borderStyle, &TStaticText::setBorderStyle));
+        c.events = controlEvents();
+        return c;
+    }();
+    return info;
+}
+
+// ---------------------------------------------------------------- TMemo
+
+TMemo::TMemo(QWidget* parent) : QTextEdit(parent), TControl(this) {
+    color_ = clWindow;
+    parentColor_ = false;
+    tabStop_ = true;
+    setAcceptRichText(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(2);
+    addEventSource(viewport());
+    connect(this, &QTextEdit::textChanged, this, [this] { userEdited(); });
+}
+
+void TMemo::render() {
+    rendering_ = true;
+    QStringList shown;
+    shown.reserve(lines_.size());
+    for (QString l : lines_) {
+        l.remove(u'\r');
+        l.remove(u'\n');
+        shown << l;
+    }
+    setPlainText(shown.join(u'\n'));
+    if (alignment_ != Alignment::taLeftJustify) {
+        QTextCursor cursor(document());
+        cursor.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setAlignment(horizontalOf(alignment_));
+        cursor.mergeBlockFormat(format);
+    }
+    rendering_ = false;
+    if (!loading_) fire(OnChange, this);
+}
+
+void TMemo::userEdited() {
+    if (rendering_) return;
+    const QString t = toPlainText();
+    lines_ = t.isEmpty() ? QStringList() : t.split(u'\n');
+    if (!loading_) fire(OnChange, this);
+}
+
+void TMemo::setLines(const QStringList& lines) {
+    lines_ = lines;
+    render();
+}
+
+void TMemo::linesAdd(const QString& line) {
+    // A text with line breaks adds one line per break, as the run time's Add does.
+    QString t = line;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    for (const QString& part : t.split(u'\r')) lines_ << part;
+    render();
+}
+
+void TMemo::linesInsert(int index, const QString& line) {
+    lines_.insert(std::clamp<qsizetype>(index, 0, lines_.size()), line);
+    render();
+}
+
+void TMemo::linesDelete(int index) {
+    if (index < 0 || index >= lines_.size()) return;
+    lines_.removeAt(index);
+    render();
+}
+
+void TMemo::linesClear() {
+    if (lines_.isEmpty() && toPlainText().isEmpty()) return;
+    lines_.clear();
+    render();
+}
+
+void TMemo::setLine(int index, const QString& line) {
+    if (index < 0 || index >= lines_.size()) return;
+    lines_[index] = line;
+    render();
+}
+
+QString TMemo::Text() const {
+    QString t;
+    for (const QString& l : lines_) t += l + QStringLiteral("\r\n");
+    return t;
+}
+
+void TMemo::setText(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (t.endsWith(u'\n')) t.chop(1);
+    lines_ = text.isEmpty() ? QStringList() : t.split(u'\n');
+    render();
+}
+
+void TMemo::setAlignment(Alignment a) {
+    alignment_ = a;
+    render();
+}
+
+void TMemo::setScrollBars(ScrollStyle s) {
+    scrollBars_ = s;
+    const bool h = s == ScrollStyle::ssHorizontal || s == ScrollStyle::ssBoth;
+    const bool v = s == ScrollStyle::ssVertical || s == ScrollStyle::ssBoth;
+    setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::setWordWrap(bool on) {
+    wordWrap_ = on;
+    setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TMemo::setBorderStyle(EditBorder b) {
+    border_ = b;
+    setFrameStyle(b == EditBorder::bsSingle ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+void TMemo::applyColor() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
+    setPalette(pal);
+}
+
+void TMemo::applyFont() {
+    TControl::applyFont();
+    document()->setDefaultFont(font_->toQFont());
+    applyColor();
+}
+
+const ClassInfo& TMemo::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TMemo>(QStringLiteral("TMemo"));
+        c.properties.push_back(tag());
+        props::append(c.properties, bounds());
+        c.properties.push_back(hint());
+        c.properties.push_back(enumeration<TMemo, Alignment>(
+            QStringLiteral("Alignment"), alignmentNames, &TMemo::alignment, &TMemo::setAlignment));
+        c.properties.push_back(enumeration<TMemo, TMemo::EditBorder>(
+            QStringLiteral("BorderStyle"), {QStringLiteral("bsNone"), QStringLiteral("bsSingle")},
+            &TMemo::borderStyle, &TMemo::setBorderStyle));
+        c.properties.push_back(colorOf(clWindow));
+        c.properties.push_back(enabled());
+        c.properties.push_back(props::font());
+        c.properties.push_back(stringsObject<TMemo>(QStringLiteral("Lines"), &TMemo::Lines,
+                                                    &TMemo::setLines));
+        c.properties.push_back(parentColor(false));
+        c.properties.push_back(parentFont());
+        c.properties.push_back(parentShowHint());
+        c.properties.push_back(boolean<TMemo>(QStringLiteral("ReadOnly"), &TMemo::ReadOnly,
+                                              &TMemo::setReadOnly));
+        c.properties.push_back(enumeration<TMemo, TMemo::ScrollStyle>(
+            QStringLiteral("ScrollBars"),
+            {QStringLiteral("ssNone"), QStringLiteral("ssHorizontal"), QStringLiteral("ssVertical"),
+             QStringLiteral("ssBoth")},
+            &TMemo::scrollBars, &TMemo::setScrollBars));
+        c.properties.push_back(showHint());
+        c.properties.push_back(tabOrder());
+        c.properties.push_back(tabStop(true));
+        c.properties.push_back(visible());
+        c.properties.push_back(boolean<TMemo>(QStringLiteral("WantReturns"), &TMemo::WantReturns,
+                                              &TMemo::setWantReturns));
+        c.properties.push_back(
+            boolean<TMemo>(QStringLiteral("WordWrap"), &TMemo::WordWrap, &TMemo::setWordWrap));
+        c.events = controlEvents();
+        c.events.push_back(props::event(QStringLiteral("OnChange"), &TMemo::OnChange));
+        return c;
+    }();
+    return info;
+}
+
+// ---------------------------------------------------------------- buttons
+
+static QIcon iconOf(const QString& resource) {
+    if (resource.isEmpty()) return {};
+    return QIcon(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource);
+}
+
+static QSize pixmapSizeOf(const QString& resource) {
+    const QPixmap p(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource);
+    return p.isNull() ? QSize(16, 16) : p.size();
+}
+
+TButton::TButton(QWidget* parent) : QPushButton(parent), TControl(this) {
+    tabStop_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(true);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (!loading_) fire(OnClick, this);
+    });
+}
+
+void TButton::setCaption(const QString& c) {
+    caption_ = c;
+    setText(c);
+}
+
+void TButton::setGlyph(const QString& resource) {
+    glyph_ = resource;
+    setIcon(iconOf(resource));
+    setIconSize(pixmapSizeOf(resource));
+}
+
+static std::vector<PropertyInfo> buttonProps() {
+    std::vector<PropertyInfo> v{tag()};
+    append(v, bounds());
+    v.push_back(hint());
+    v.push_back(boolean<TButton>(QStringLiteral("Cancel"), &TButton::Cancel, &TButton::setCancel,
+                                 [](QObject* o) { return dynamic_cast<TButton*>(o)->Cancel(); }));
+    v.push_back(props::text<TButton>(QStringLiteral("Caption"), &TButton::Caption, &TButton::setCaption));
+    v.push_back(boolean<TButton>(QStringLiteral("Default"), &TButton::Default, &TButton::setDefault,
+                                 [](QObject* o) { return dynamic_cast<TButton*>(o)->Default(); }));
+    v.push_back(enabled());
+    v.push_back(props::font());
+    v.push_back(props::text<TButton>(QStringLiteral("Glyph"), &TButton::Glyph, &TButton::setGlyph));
+    v.push_back(parentFont());
+    v.push_back(parentShowHint());
+    v.push_back(showHint());
+    v.push_back(tabOrder());
+    v.push_back(tabStop(true));
+    v.push_back(visible());
+    v.push_back(boolean<TButton>(QStringLiteral("WordWrap"), &TButton::WordWrap,
+                                 &TButton::setWordWrap));
+    return v;
+}
+
+const ClassInfo& TButton::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TButton>(QStringLiteral("TButton"));
+        c.properties = buttonProps();
+        c.events = controlEvents();
+        return c;
+    }();
+    return info;
+}
+
+TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
+
+const ClassInfo& TBitBtn::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TBitBtn>(QStringLiteral("TBitBtn"));
+        c.properties = buttonProps();
+        c.events = controlEvents();
+        return c;
+    }();
+    return info;
+}
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent), TControl(this) {
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (!loading_) fire(OnClick, this);
+    });
+}
+
+void TSpeedButton::setCaption(const QString& c) {
+    caption_ = c;
+    setText(c);
+    setToolButtonStyle(c.isEmpty() ? Qt::ToolButtonIconOnly
+                                   : (glyph_.isEmpty() ? Qt::ToolButtonTextOnly
+                                                       : Qt::ToolButtonTextBesideIcon));
+}
+
+void TSpeedButton::setGlyph(const QString& resource) {
+    glyph_ = resource;
+    setIcon(iconOf(resource));
+    setIconSize(pixmapSizeOf(resource));
+    setCaption(caption_);
+}
+
+void TSpeedButton::setFlat(bool on) {
+    flat_ = on;
+    setAutoRaise(on);
+}
+
+const ClassInfo& TSpeedButton::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TSpeedButton>(QStringLiteral("TSpeedButton"));
+        c.properties.push_back(tag());
+        props::append(c.properties, bounds());
+        c.properties.push_back(hint());
+        c.properties.push_back(props::text<TSpeedButton>(QStringLiteral("Caption"), &TSpeedButton::Caption,
+                                                  &TSpeedButton::setCaption));
+        c.properties.push_back(enabled());
+        c.properties.push_back(boolean<TSpeedButton>(QStringLiteral("Flat"), &TSpeedButton::Flat,
+                                                     &TSpeedButton::setFlat));
+        c.properties.push_back(props::font());
+        c.properties.push_back(props::text<TSpeedButton>(QStringLiteral("Glyph"), &TSpeedButton::Glyph,
+                                                  &TSpeedButton::setGlyph));
+        c.properties.push_back(parentFont());
+        c.properties.push_back(parentShowHint());
+        c.properties.push_back(showHint());
+        c.properties.push_back(visible());
+        c.events = controlEvents();
+        return c;
+    }();
+    return info;
+}
+
+TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent), TControl(this) {
+    tabStop_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QCheckBox::toggled, this, [this] {
+        if (!loading_) fire(OnClick, this);
+    });
+}
+
+void TCheckBox::setCaption(const QString& c) {
+    caption_ = c;
+    setText(c);
+}
+
+void TCheckBox::setChecked(bool on) { QCheckBox::setChecked(on); }
+
+void TCheckBox::applyColor() {
+    setAutoFillBackground(!parentColor_);
+    TControl::applyColor();
+}
+
+TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent), TControl(this) {
+    tabStop_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !loading_) fire(OnClick, this);
+    });
+}
+
+void TRadioButton::setCaption(const QString& c) {
+    caption_ = c;
+    setText(c);
+}
+
+void TRadioButton::setChecked(bool on) { QRadioButton::setChecked(on); }
+
+void TRadioButton::applyColor() {
+    setAutoFillBackground(!parentColor_);
+    TControl::applyColor();
+}
+
+template <class C>
+static std::vector<PropertyInfo> checkProps() {
+    std::vector<PropertyInfo> v{tag()};
+    append(v, bounds());
+    v.push_back(hint());
+    v.push_back(props::text<C>(QStringLiteral("Caption"), &C::Caption, &C::setCaption));
+    v.push_back(boolean<C>(QStringLiteral("Checked"), &C::Checked, &C::setChecked,
+                           [](QObject* o) { return dynamic_cast<C*>(o)->Checked(); }));
+    v.push_back(colorOf(clBtnFace));
+    v.push_back(enabled());
+    v.push_back(props::font());
+    v.push_back(parentColor(true));
+    v.push_back(parentFont());
+    v.push_back(parentShowHint());
+    v.push_back(showHint());
+    v.push_back(tabOrder());
+    v.push_back(tabStop(true));
+    v.push_back(visible());
+    return v;
+}
+
+const ClassInfo& TCheckBox::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TCheckBox>(QStringLiteral("TCheckBox"));
+        c.properties = checkProps<TCheckBox>();
+        c.events = controlEvents();
+        return c;
+    }();
+    return info;
+}
+
+const ClassInfo& TRadioButton::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TRadioButton>(QStringLiteral("TRadioButton"));
+        c.properties = checkProps<TRadioButton>();
+        c.events = controlEvents();
+        return c;
+    }();
+    return info;
+}
+
+}  // namespace ui

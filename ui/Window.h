@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "ui/Binder.h"
+#include "ui/Control.h"
+#include "ui/Properties.h"
+#include "ui/StdCtrls.h"
+
+namespace ui {
+
+enum class BorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class WindowPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+
+// Base of every window: a top-level widget that builds itself from its definition
+// (forms/<definition>.json), keeps its client size, border and icons, is placed as its
+// definition says, and hides on close unless it is the main window.
+//
+// A derived window's constructor calls loadDefinition() first; bindComponents() names its
+// control members and handlers, and every name the definition uses must resolve.
+class Window : public QWidget, public TControl {
+public:
+    Window(QWidget* owner, QString className, QString definitionName);
+    ~Window() override;
+
+    const QString& className() const { return className_; }
+    const QString& definitionName() const { return definitionName_; }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    void setClientWidth(int w);
+    void setClientHeight(int h);
+
+    // Outer size and place, frame and title bar included.
+    int Left() const override;
+    int Top() const override;
+    int Width() const override { return clientWidth_ + frameWidth(); }
+    int Height() const override { return clientHeight_ + frameHeight(); }
+    void setBounds(int left, int top, int width, int height) override;
+    void setLeft(int v) override;
+    void setTop(int v) override;
+    void setWidth(int v) override { setClientWidth(v - frameWidth()); }
+    void setHeight(int v) override { setClientHeight(v - frameHeight()); }
+    int frameWidth() const;
+    int frameHeight() const;
+
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle style);
+    QStringList BorderIcons() const { return borderIcons_; }
+    void setBorderIcons(const QStringList& icons);
+    WindowPosition Position() const { return position_; }
+    void setPosition(WindowPosition p) { position_ = p; }
+    bool KeyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+    QString IconName() const { return iconName_; }
+    void setIconName(const QString& resource);
+
+    bool Visible() const override { return isVisible(); }
+    void setVisible(bool visible) override;  // QWidget's, deferred while loading
+    void Show();
+    void Hide();
+    void BringToFront();
+    // Closes as the user's close box does (runs OnClose).
+    void Close();
+    bool Focused() const override;
+
+    // The window's default button (the one Enter clicks), if any.
+    TControl* defaultButton() const;
+    bool clickDefaultButton();
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnCreate;
+    TCloseEvent OnClose;
+
+    bool consumesMouse() const override { return true; }
+    void applyColor() override;
+
+    static const ClassInfo& classInfo();
+    // The Visible property of a definition: shown once loading ends.
+    void setVisibleProperty(bool visible) { setVisible(visible); }
+    // Ends the loading state and shows the window if its definition says so.
+    void finishLoading();
+
+protected:
+    // Reads the definition, creates and binds the controls, sets the window's properties.
+    // Raises rt::Exception with a clear message when anything does not resolve.
+    void loadDefinition();
+    virtual void bindComponents(Binder& binder);
+
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void applyWindowFlags();
+    void placeOnFirstShow();
+
+    QString className_;
+    QString definitionName_;
+    int clientWidth_ = 200;
+    int clientHeight_ = 200;
+    BorderStyle borderStyle_ = BorderStyle::bsSizeable;
+    QStringList borderIcons_{QStringLiteral("biSystemMenu"), QStringLiteral("biMinimize"),
+                             QStringLiteral("biMaximize")};
+    WindowPosition position_ = WindowPosition::poDesigned;
+    bool keyPreview_ = false;
+    QString iconName_;
+    bool placed_ = false;
+    bool pendingVisible_ = false;
+    int designLeft_ = 0;
+    int designTop_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/Window.h"
+
+class TIFRf : public ui::Window {
+public:
+    explicit TIFRf(QWidget* owner);
+};
+
+extern TIFRf* IFRf;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/Window.h"
+
+class TVPS : public ui::Window {
+public:
+    explicit TVPS(QWidget* owner);
+};
+
+extern TVPS* VPS;
