@@ -1,0 +1,96 @@
+#include <QLocale>
+
+#include "Rows.h"
+#include "runtime/Locale.h"
+
+namespace {
+
+struct PatternRow {
+    const char* name;
+    QString qtPattern;
+    QChar dateSeparator;
+    QChar timeSeparator;
+    QString pattern;
+};
+
+class FromQtPattern : public testing::TestWithParam<PatternRow> {};
+
+TEST_P(FromQtPattern, TranslatesIntoTheRunTimeNotation) {
+    const PatternRow& row = GetParam();
+    EXPECT_EQ(rt::fromQtDateTimeFormat(row.qtPattern, row.dateSeparator, row.timeSeparator),
+              row.pattern);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, FromQtPattern,
+    testing::Values(PatternRow{"DayMonthYear", "dd/MM/yyyy", u'/', u':', "dd/MM/yyyy"},
+                    PatternRow{"DottedShortYear", "dd.MM.yy", u'.', u':', "dd/MM/yy"},
+                    PatternRow{"MonthDayYear", "M/d/yy", u'/', u':', "M/d/yy"},
+                    PatternRow{"IsoDate", "yyyy-MM-dd", u'-', u':', "yyyy/MM/dd"},
+                    PatternRow{"LongDate", "dddd, d MMMM yyyy", u'/', u':', "dddd, d MMMM yyyy"},
+                    PatternRow{"TwelveHourClock", "h:mm:ss AP t", u'/', u':', "h:nn:ss AMPM"},
+                    PatternRow{"TwentyFourHourClock", "HH:mm:ss t", u'/', u':', "hh:nn:ss"},
+                    PatternRow{"LowerCaseMarker", "h:mm ap", u'/', u':', "h:nn AMPM"},
+                    PatternRow{"DottedTime", "HH.mm", u'/', u'.', "hh:nn"},
+                    PatternRow{"Milliseconds", "HH:mm:ss.zzz", u'/', u':', "hh:nn:ss.zzz"},
+                    PatternRow{"QuotedText", "d 'de' MMMM 'de' yyyy", u'/', u':',
+                               "d \"de\" MMMM \"de\" yyyy"},
+                    PatternRow{"QuotedQuote", "hh''mm", u'/', u':', "hh\"'\"nn"}),
+    RowName());
+
+struct LocaleRow {
+    const char* name;
+    QLocale qtLocale;
+    QChar decimalSeparator;
+    QChar dateSeparator;
+    QString shortDateFormat;
+    QString longTimeFormat;
+};
+
+class SettingsFromQtLocale : public testing::TestWithParam<LocaleRow> {};
+
+TEST_P(SettingsFromQtLocale, ReadsSeparatorsAndPatterns) {
+    const LocaleRow& row = GetParam();
+    const rt::LocaleSettings s = rt::settingsFromQLocale(row.qtLocale);
+    EXPECT_EQ(s.decimalSeparator, row.decimalSeparator);
+    EXPECT_EQ(s.dateSeparator, row.dateSeparator);
+    EXPECT_EQ(s.timeSeparator, u':');
+    EXPECT_EQ(s.shortDateFormat, row.shortDateFormat);
+    EXPECT_EQ(s.longTimeFormat, row.longTimeFormat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SettingsFromQtLocale,
+    testing::Values(LocaleRow{"UnitedStates", QLocale(QLocale::English, QLocale::UnitedStates),
+                              u'.', u'/', "M/d/yy", "h:nn:ss AMPM"},
+                    LocaleRow{"UnitedKingdom", QLocale(QLocale::English, QLocale::UnitedKingdom),
+                              u'.', u'/', "dd/MM/yyyy", "hh:nn:ss"},
+                    LocaleRow{"Germany", QLocale(QLocale::German, QLocale::Germany), u',', u'.',
+                              "dd/MM/yy", "hh:nn:ss"}),
+    RowName());
+
+TEST(ScopedLocale, RestoresThePreviousSettings) {
+    const rt::LocaleSettings before = rt::locale();
+    {
+        rt::LocaleSettings comma;
+        comma.decimalSeparator = u',';
+        comma.shortDateFormat = "dd/MM/yyyy";
+        rt::ScopedLocale scoped(comma);
+        EXPECT_EQ(rt::locale().decimalSeparator, u',');
+        EXPECT_EQ(rt::locale().shortDateFormat, "dd/MM/yyyy");
+    }
+    EXPECT_EQ(rt::locale().decimalSeparator, before.decimalSeparator);
+    EXPECT_EQ(rt::locale().shortDateFormat, before.shortDateFormat);
+}
+
+TEST(LoadSystemLocale, FillsTheSettingsFromTheSystemLocale) {
+    rt::ScopedLocale keep(rt::locale());
+    rt::locale().decimalSeparator = u'#';
+    rt::loadSystemLocale();
+    const rt::LocaleSettings expected = rt::settingsFromQLocale(QLocale::system());
+    EXPECT_EQ(rt::locale().decimalSeparator, expected.decimalSeparator);
+    EXPECT_EQ(rt::locale().shortDateFormat, expected.shortDateFormat);
+    EXPECT_EQ(rt::locale().longTimeFormat, expected.longTimeFormat);
+}
+
+}  // namespace
