@@ -34,6 +34,7 @@ rt::LocaleSettings yearMonthDay() {
 
 struct DateRow {
     const char* name;
+    friend void PrintTo(const DateRow& row, std::ostream* os) { *os << row.name; }
     int year, month, day;
     double serial;
     int dayOfWeek;
@@ -124,6 +125,7 @@ TEST_F(DateTimeTest, TheClockIsReplaceable) {
 
 struct FormatRow {
     const char* name;
+    friend void PrintTo(const FormatRow& row, std::ostream* os) { *os << row.name; }
     QString format;
     QString text;
 };
@@ -188,6 +190,7 @@ TEST_F(DateTimeTest, MidnightIsSunsetPlusTheHalfNightInTheLongTimeFormat) {
 
 struct ParseRow {
     const char* name;
+    friend void PrintTo(const ParseRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     bool valid;
     int year, month, day;
@@ -247,6 +250,7 @@ TEST_F(DateTimeTest, DateOrderFollowsTheShortDateFormat) {
 
 struct TimeRow {
     const char* name;
+    friend void PrintTo(const TimeRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     bool valid;
     int hour, minute, second, msec;
@@ -311,6 +315,7 @@ TEST_F(DateTimeTest, DateAndTimeTogetherOrTimeAlone) {
 
 struct SpanRow {
     const char* name;
+    friend void PrintTo(const SpanRow& row, std::ostream* os) { *os << row.name; }
     rt::TDateTime from, to;
     double days;
     qint64 seconds;

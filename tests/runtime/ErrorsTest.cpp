@@ -7,6 +7,7 @@ namespace {
 
 struct DialogRow {
     const char* name;
+    friend void PrintTo(const DialogRow& row, std::ostream* os) { *os << row.name; }
     QString message;
     QString shown;
 };

@@ -20,6 +20,7 @@ enum class Raises { Nothing, ZeroDivide, InvalidOp, Overflow };
 
 struct OpRow {
     const char* name;
+    friend void PrintTo(const OpRow& row, std::ostream* os) { *os << row.name; }
     std::function<Ext()> operation;
     Raises raises;
     std::optional<long double> result;  // unset: NaN expected
@@ -212,6 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StoreRow {
     const char* name;
+    friend void PrintTo(const StoreRow& row, std::ostream* os) { *os << row.name; }
     long double value;
     bool overflows;
 };

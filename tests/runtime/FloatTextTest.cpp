@@ -11,6 +11,7 @@ namespace {
 
 struct TextRow {
     const char* name;
+    friend void PrintTo(const TextRow& row, std::ostream* os) { *os << row.name; }
     long double value;
     QString text;
 };
@@ -93,6 +94,7 @@ TEST(FloatTextRounded, SinglePrecisionDigitsShowWhenRoundedBeyondThem) {
 
 struct IntRow {
     const char* name;
+    friend void PrintTo(const IntRow& row, std::ostream* os) { *os << row.name; }
     qint64 value;
     int digits;  // 0: no minimum
     QString text;

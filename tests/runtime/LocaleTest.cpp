@@ -7,6 +7,7 @@ namespace {
 
 struct PatternRow {
     const char* name;
+    friend void PrintTo(const PatternRow& row, std::ostream* os) { *os << row.name; }
     QString qtPattern;
     QChar dateSeparator;
     QChar timeSeparator;
@@ -40,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LocaleRow {
     const char* name;
+    friend void PrintTo(const LocaleRow& row, std::ostream* os) { *os << row.name; }
     QLocale qtLocale;
     QChar decimalSeparator;
     QChar dateSeparator;

@@ -13,6 +13,7 @@ constexpr double kKept = 42.0;  // what a failed parse leaves in the target
 
 struct FloatRow {
     const char* name;
+    friend void PrintTo(const FloatRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     bool parses;
     long double value;  // when it parses
@@ -145,6 +146,7 @@ TEST(ParseFloatThrowing, RaisesTheConversionErrorWithTheText) {
 
 struct IntRow {
     const char* name;
+    friend void PrintTo(const IntRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     qint64 value;
 };
@@ -184,6 +186,7 @@ TEST(ParseInt64Lenient, TakesTheWiderRange) {
 
 struct ThrowingRow {
     const char* name;
+    friend void PrintTo(const ThrowingRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     bool parses32;
     qint64 value32;
@@ -255,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BoolRow {
     const char* name;
+    friend void PrintTo(const BoolRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     bool valid;
     bool value;

@@ -12,6 +12,7 @@ namespace {
 
 struct RoundRow {
     const char* name;
+    friend void PrintTo(const RoundRow& row, std::ostream* os) { *os << row.name; }
     long double value;
     int decimals;
     QString text;  // the general text of the rounded value
@@ -126,6 +127,7 @@ TEST(RoundToSpecial, SecondsSplitComesOutOneMinuteLowWithSixtySeconds) {
 
 struct IntRow {
     const char* name;
+    friend void PrintTo(const IntRow& row, std::ostream* os) { *os << row.name; }
     long double value;
     bool valid;
     qint64 trunc, round, floor, ceil;

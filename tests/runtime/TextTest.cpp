@@ -39,6 +39,7 @@ TEST_F(TurkishDefaultLocale, SameTextIgnoresAsciiCaseOnly) {
 
 struct TrimRow {
     const char* name;
+    friend void PrintTo(const TrimRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     QString both, left, right;
 };
