@@ -1,6 +1,8 @@
 #include "runtime/Locale.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <iterator>
 
 namespace rt {
 
@@ -11,13 +13,37 @@ LocaleSettings& locale() {
 
 namespace {
 
-bool isPatternLetter(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+enum class Field { None, Date, Time, Other };
+
+Field fieldOf(QChar c) {
+    switch (c.unicode()) {
+        case u'd':
+        case u'M':
+        case u'y':
+            return Field::Date;
+        case u'h':
+        case u'H':
+        case u'm':
+        case u's':
+        case u'z':
+        case u'a':
+        case u'A':
+        case u'p':
+        case u'P':
+            return Field::Time;
+        default:
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ? Field::Other
+                                                                        : Field::None;
+    }
 }
 
-// The first character of a date or time pattern that separates two fields: the one that the
-// run time's "/" or ":" stands for.
+bool canSeparate(QChar c) {
+    return !c.isLetterOrNumber() && !c.isSpace() && c.category() != QChar::Other_Format &&
+           c != u'\'';
+}
+
+// The first character of a pattern that stands between two of its fields: the one that the
+// run time's "/" (or ":") stands for.
 QChar firstSeparator(const QString& qtFormat, QChar fallback) {
     bool quoted = false;
     bool seenField = false;
@@ -27,28 +53,55 @@ QChar firstSeparator(const QString& qtFormat, QChar fallback) {
             continue;
         }
         if (quoted) continue;
-        if (isPatternLetter(c)) {
+        if (fieldOf(c) == Field::Date || fieldOf(c) == Field::Time) {
             seenField = true;
-        } else if (seenField && c != u' ') {
+        } else if (seenField && canSeparate(c)) {
             return c;
         }
     }
     return fallback;
 }
 
+QString quoted(const QString& literal) {
+    const QChar quote = literal.contains(u'"') ? u'\'' : u'"';
+    return quote + literal + quote;
+}
+
+// A short date pattern that names its month or has no separator between its fields cannot be
+// typed back; it becomes the numeric pattern of the same field order.
+QString numericShortDate(const QString& pattern, QChar separator) {
+    const bool named = pattern.contains(QStringLiteral("MMM"));
+    const int d = int(pattern.indexOf(u'd'));
+    const int m = int(pattern.indexOf(u'M'));
+    const int y = int(pattern.indexOf(u'y'));
+    if (d < 0 || m < 0 || y < 0) return QStringLiteral("M/d/yyyy");
+    if (!named && pattern.count(u'/') == 2 && separator != u' ') return pattern;
+    struct Part {
+        int at;
+        QString text;
+    };
+    Part parts[] = {{d, pattern.count(u'd') >= 2 ? QStringLiteral("dd") : QStringLiteral("d")},
+                    {m, pattern.count(u'M') >= 2 ? QStringLiteral("MM") : QStringLiteral("M")},
+                    {y, pattern.count(u'y') <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy")}};
+    std::sort(std::begin(parts), std::end(parts),
+              [](const Part& a, const Part& b) { return a.at < b.at; });
+    return parts[0].text + u'/' + parts[1].text + u'/' + parts[2].text;
+}
+
 }  // namespace
 
 QString fromQtDateTimeFormat(const QString& qtFormat, QChar dateSeparator, QChar timeSeparator) {
     QString out;
-    int i = 0;
-    const int n = int(qtFormat.size());
+    Field last = Field::None;
+    qsizetype i = 0;
+    const qsizetype n = qtFormat.size();
     while (i < n) {
         const QChar c = qtFormat[i];
         if (c == u'\'') {
-            // Qt's quoted literal ('' is a quote) becomes the run time's double-quoted one.
-            int j = i + 1;
+            // Qt's quoted literal ('' being a quote) becomes the run time's quoted literal.
+            qsizetype j = i + 1;
             if (j < n && qtFormat[j] == u'\'') {
-                out += QStringLiteral("\"'\"");
+                out += quoted(QStringLiteral("'"));
                 i = j + 1;
                 continue;
             }
@@ -64,8 +117,7 @@ QString fromQtDateTimeFormat(const QString& qtFormat, QChar dateSeparator, QChar
                 }
                 literal += qtFormat[j++];
             }
-            const QChar quote = literal.contains(u'"') ? u'\'' : u'"';
-            out += quote + literal + quote;
+            out += quoted(literal);
             i = j + 1;
             continue;
         }
@@ -104,18 +156,24 @@ QString fromQtDateTimeFormat(const QString& qtFormat, QChar dateSeparator, QChar
             case u't':
                 // Time zone names have no place in the run time's patterns.
                 break;
-            default:
-                if (c == dateSeparator && c != u' ') {
-                    out += QString(run, u'/');
-                } else if (c == timeSeparator && c != u' ') {
+            default: {
+                // Only a separator between two fields of its own kind becomes "/" or ":".
+                const Field next = i + run < n ? fieldOf(qtFormat[i + run]) : Field::None;
+                const QString same(run, c);
+                if (c == timeSeparator && last == Field::Time && next == Field::Time) {
                     out += QString(run, u':');
-                } else if (isPatternLetter(c)) {
-                    out += u'"' + QString(run, c) + u'"';
+                } else if (c == dateSeparator && last == Field::Date && next == Field::Date) {
+                    out += QString(run, u'/');
+                } else if (fieldOf(c) == Field::Other || c == u'/' || c == u':' || c == u'"') {
+                    out += quoted(same);
                 } else {
-                    out += QString(run, c);
+                    out += same;
                 }
-                break;
+                i += run;
+                continue;
+            }
         }
+        last = fieldOf(c);
         i += run;
     }
     return out.trimmed();
@@ -133,9 +191,10 @@ LocaleSettings settingsFromQLocale(const QLocale& qtLocale) {
     const QString qtShortTime = qtLocale.timeFormat(QLocale::ShortFormat);
     const QString qtLongTime = qtLocale.timeFormat(QLocale::LongFormat);
     s.dateSeparator = firstSeparator(qtShortDate, u'/');
-    s.timeSeparator = firstSeparator(qtLongTime, u':');
+    s.timeSeparator = firstSeparator(qtShortTime, firstSeparator(qtLongTime, u':'));
 
-    s.shortDateFormat = fromQtDateTimeFormat(qtShortDate, s.dateSeparator, s.timeSeparator);
+    s.shortDateFormat = numericShortDate(
+        fromQtDateTimeFormat(qtShortDate, s.dateSeparator, s.timeSeparator), s.dateSeparator);
     s.longDateFormat = fromQtDateTimeFormat(qtLongDate, s.dateSeparator, s.timeSeparator);
     s.shortTimeFormat = fromQtDateTimeFormat(qtShortTime, s.dateSeparator, s.timeSeparator);
     s.longTimeFormat = fromQtDateTimeFormat(qtLongTime, s.dateSeparator, s.timeSeparator);

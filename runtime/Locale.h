@@ -32,14 +32,16 @@ void loadSystemLocale();
 
 // The settings of a Qt locale: its decimal and group separators, its AM/PM texts, and its date
 // and time patterns translated into the run time's notation. The date separator is the first
-// character between two fields of the short date pattern, the time separator likewise of the
-// long time pattern.
+// punctuation between two fields of the short date pattern, the time separator likewise of the
+// short time pattern. A short date that names its month ("d MMM yyyy", the C locale's) becomes
+// numeric in the same field order ("d/MM/yyyy"), so that a date written in it parses back.
 LocaleSettings settingsFromQLocale(const QLocale& qtLocale);
 
 // A Qt date/time pattern in the run time's notation: d..dddd stay, M..MMMM stay (upper case),
 // yy/yyyy stay, H/h become h, HH/hh become hh, m/mm become n/nn, s/ss stay, z/zzz stay,
-// AP/ap/A/a become AMPM (the locale's AM/PM texts), the time zone (t) is dropped, the given
-// separators become "/" and ":", and quoted text stays quoted.
+// AP/ap/A/a become AMPM (the locale's AM/PM texts), the time zone (t) is dropped, a given
+// separator standing between two date (time) fields becomes "/" (":"), and other ASCII letters,
+// quoted text and a "/" or ":" that is not a separator are quoted.
 QString fromQtDateTimeFormat(const QString& qtFormat, QChar dateSeparator, QChar timeSeparator);
 
 // Sets locale() for the lifetime of the object and restores the previous settings after.

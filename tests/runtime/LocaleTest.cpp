@@ -36,7 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternRow{"Milliseconds", "HH:mm:ss.zzz", u'/', u':', "hh:nn:ss.zzz"},
                     PatternRow{"QuotedText", "d 'de' MMMM 'de' yyyy", u'/', u':',
                                "d \"de\" MMMM \"de\" yyyy"},
-                    PatternRow{"QuotedQuote", "hh''mm", u'/', u':', "hh\"'\"nn"}),
+                    PatternRow{"QuotedQuote", "hh''mm", u'/', u':', "hh\"'\"nn"},
+                    PatternRow{"SameSeparatorForDateAndTime", "d.M.yyyy H.mm.ss", u'.', u'.',
+                               "d/M/yyyy h:nn:ss"},
+                    PatternRow{"SeparatorNotBetweenFieldsStays", "dddd, d. MMMM yyyy", u'.', u':',
+                               "dddd, d. MMMM yyyy"},
+                    PatternRow{"SlashThatIsNotTheSeparatorIsQuoted", "dd/MM/yyyy", u'.', u':',
+                               "dd\"/\"MM\"/\"yyyy"},
+                    PatternRow{"OtherLettersAreQuoted", "H.mm 'Uhr'", u'/', u'.', "h:nn \"Uhr\""},
+                    PatternRow{"LettersOfOtherScriptsStay", QStringLiteral("H\u6642mm\u5206"), u'/',
+                               u':', QStringLiteral("h\u6642nn\u5206")}),
     RowName());
 
 struct LocaleRow {
@@ -56,7 +65,7 @@ TEST_P(SettingsFromQtLocale, ReadsSeparatorsAndPatterns) {
     const rt::LocaleSettings s = rt::settingsFromQLocale(row.qtLocale);
     EXPECT_EQ(s.decimalSeparator, row.decimalSeparator);
     EXPECT_EQ(s.dateSeparator, row.dateSeparator);
-    EXPECT_EQ(s.timeSeparator, u':');
+    EXPECT_EQ(s.timeSeparator, row.qtLocale.language() == QLocale::Finnish ? u'.' : u':');
     EXPECT_EQ(s.shortDateFormat, row.shortDateFormat);
     EXPECT_EQ(s.longTimeFormat, row.longTimeFormat);
 }
@@ -68,7 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleRow{"UnitedKingdom", QLocale(QLocale::English, QLocale::UnitedKingdom),
                               u'.', u'/', "dd/MM/yyyy", "hh:nn:ss"},
                     LocaleRow{"Germany", QLocale(QLocale::German, QLocale::Germany), u',', u'.',
-                              "dd/MM/yy", "hh:nn:ss"}),
+                              "dd/MM/yy", "hh:nn:ss"},
+                    LocaleRow{"FinlandDotsForBoth", QLocale(QLocale::Finnish, QLocale::Finland),
+                              u',', u'.', "d/M/yyyy", "h:nn:ss"},
+                    LocaleRow{"JapanYearFirst", QLocale(QLocale::Japanese, QLocale::Japan), u'.',
+                              u'/', "yyyy/MM/dd", QStringLiteral("h\u6642nn\u5206ss\u79d2")},
+                    // A month name cannot be typed back: the short date becomes numeric.
+                    LocaleRow{"PlainCNamesItsMonth", QLocale::c(), u'.', u'/', "d/MM/yyyy",
+                              "hh:nn:ss"}),
     RowName());
 
 TEST(ScopedLocale, RestoresThePreviousSettings) {
