@@ -17,7 +17,7 @@ class Ext {
 public:
     constexpr Ext() = default;
     template <typename T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     constexpr Ext(T v) : v_(static_cast<long double>(v)) {}
 
     constexpr long double value() const { return v_; }
@@ -53,8 +53,12 @@ private:
 };
 
 // Checked stores, for use where a formula's result lands in a float or double variable.
-inline float toFloat(Ext x) { return x.toFloat(); }
-inline double toDouble(Ext x) { return x.toDouble(); }
+inline float toFloat(Ext x) {
+    return x.toFloat();
+}
+inline double toDouble(Ext x) {
+    return x.toDouble();
+}
 
 // The square root of the numeric library: a negative argument is a domain error, reported as
 // "sqrt: DOMAIN error" (sqrtl: "sqrtl: DOMAIN error") through the domain-error reporter, and
@@ -75,9 +79,9 @@ Ext abs(Ext x);
 // an integral exponent takes repeated multiplication (IntPower) semantics.
 Ext power(Ext base, Ext exponent);
 Ext intPower(Ext base, int exponent);
-Ext ln(Ext x);     // x <= 0: EInvalidOp (x == 0: EZeroDivide)
+Ext ln(Ext x);  // x <= 0: EInvalidOp (x == 0: EZeroDivide)
 Ext log10(Ext x);
-Ext exp(Ext x);    // overflow raises
+Ext exp(Ext x);  // overflow raises
 Ext sin(Ext x);
 Ext cos(Ext x);
 Ext tan(Ext x);
@@ -85,7 +89,7 @@ Ext arcSin(Ext x);  // |x| > 1: EInvalidOp
 Ext arcCos(Ext x);  // |x| > 1: EInvalidOp
 Ext arcTan(Ext x);
 Ext arcTan2(Ext y, Ext x);
-Ext floor(Ext x);   // the whole number below, as a value (no integer range limit)
+Ext floor(Ext x);  // the whole number below, as a value (no integer range limit)
 Ext ceil(Ext x);
 Ext intPart(Ext x);  // truncated toward zero, as a value
 Ext frac(Ext x);     // x - intPart(x)

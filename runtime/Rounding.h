@@ -6,7 +6,8 @@ namespace rt {
 
 // RoundTo(x, k): the nearest integer (ties to even) of x * 10^k in extended precision, times
 // the extended value of 10^-k. NaN and infinities pass through; a product too large to hold
-// an integer fraction is already whole and is returned unchanged.
+// an integer fraction (2^63 or more) is already whole and is returned unchanged. A negative
+// k rounds to tens, hundreds...: x / 10^-k rounded, times 10^-k.
 long double roundTo(long double x, int decimals);
 
 // Truncations and roundings to integers, defined for every input: a NaN, an infinity or a

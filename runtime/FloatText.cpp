@@ -1,0 +1,126 @@
+#include "runtime/FloatText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "runtime/Locale.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the x87 80-bit extended format");
+
+namespace rt {
+
+namespace {
+
+constexpr int kFirstDigits = 18;
+constexpr int kShownDigits = 15;
+
+// The significant digits of |value| (no trailing zeros) and E such that the magnitude is
+// 0.d1d2d3... x 10^E, after the two roundings of the general format.
+struct Digits {
+    char d[kFirstDigits + 1];
+    int count;
+    int exponent;
+};
+
+Digits generalDigits(long double magnitude) {
+    // The exact binary value rounded once to 18 significant digits, ties to even.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                   kFirstDigits - 1);
+    *res.ptr = '\0';
+    // buf holds "d.ddddddddddddddddde[+-]xx".
+    Digits out{};
+    int k = 0;
+    out.d[k++] = buf[0];
+    const char* p = buf + 2;
+    while (*p != 'e') out.d[k++] = *p++;
+    const int exp10 = std::atoi(p + 1);
+    out.exponent = exp10 + 1;
+
+    // Then cut to 15 digits, the 16th deciding (half up).
+    bool up = out.d[kShownDigits] >= '5';
+    int n = kShownDigits;
+    if (up) {
+        int i = n - 1;
+        while (i >= 0 && out.d[i] == '9') {
+            out.d[i] = '0';
+            --i;
+        }
+        if (i < 0) {
+            // All nines: the carry adds a digit in front.
+            out.d[0] = '1';
+            for (int j = 1; j < n; ++j) out.d[j] = '0';
+            ++out.exponent;
+        } else {
+            ++out.d[i];
+        }
+    }
+    while (n > 1 && out.d[n - 1] == '0') --n;
+    out.count = n;
+    out.d[n] = '\0';
+    return out;
+}
+
+}  // namespace
+
+QString floatText(long double value) {
+    return floatText(value, locale().decimalSeparator);
+}
+
+QString floatText(long double value, QChar decimalSeparator) {
+    if (std::isnan(value)) return QStringLiteral("NAN");
+    if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0) return QStringLiteral("0");
+
+    const Digits g = generalDigits(std::fabs(value));
+    const int e = g.exponent;
+    QString out;
+    out.reserve(24);
+    if (value < 0) out += u'-';
+
+    if (e > kShownDigits || e < -3) {
+        out += QLatin1Char(g.d[0]);
+        if (g.count > 1) {
+            out += decimalSeparator;
+            out += QLatin1String(g.d + 1, g.count - 1);
+        }
+        out += u'E';
+        const int shown = e - 1;
+        if (shown < 0) out += u'-';
+        out += QString::number(std::abs(shown));
+    } else if (e <= 0) {
+        out += u'0';
+        out += decimalSeparator;
+        out += QString(-e, u'0');
+        out += QLatin1String(g.d, g.count);
+    } else {
+        if (g.count <= e) {
+            out += QLatin1String(g.d, g.count);
+            out += QString(e - g.count, u'0');
+        } else {
+            out += QLatin1String(g.d, e);
+            out += decimalSeparator;
+            out += QLatin1String(g.d + e, g.count - e);
+        }
+    }
+    return out;
+}
+
+QString intText(qint64 value) {
+    return QString::number(value);
+}
+
+QString hexText(qint64 value) {
+    return QString::number(quint64(value), 16).toUpper();
+}
+
+QString hexText(qint64 value, int digits) {
+    QString text = hexText(value);
+    if (text.size() < digits) text.prepend(QString(digits - text.size(), u'0'));
+    return text;
+}
+
+}  // namespace rt
