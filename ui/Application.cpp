@@ -35,6 +35,7 @@ void Application::addWindow(Window* window) {
 void Application::removeWindow(Window* window) {
     windows_.removeAll(window);
     if (main_ == window) main_ = nullptr;
+    if (auto reset = resetters_.take(window)) reset();
 }
 
 int Application::run() {

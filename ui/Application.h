@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <exception>
@@ -36,6 +37,11 @@ public:
             ::operator delete(memory);
             throw;
         }
+        T* created = reference;
+        // The pointer goes back to nullptr when the window is destroyed.
+        resetters_.insert(created, [&reference, created] {
+            if (reference == created) reference = nullptr;
+        });
     }
 
     // Called by every Window's constructor; the first becomes the main window.
@@ -59,7 +65,10 @@ public:
     void showErrorMessage(const QString& message) noexcept;
 
     // While true (during shutdown) no event handler runs.
-    bool eventsSuppressed() const { return suppressed_; }
+    bool eventsSuppressed() const { return suppressed_ || suppressDepth_ > 0; }
+    // Suppresses events while something is torn down.
+    void beginTeardown() { ++suppressDepth_; }
+    void endTeardown() { --suppressDepth_; }
 
 private:
     Application() = default;
@@ -67,6 +76,8 @@ private:
     QList<Window*> windows_;
     Window* main_ = nullptr;
     bool suppressed_ = false;
+    int suppressDepth_ = 0;
+    QHash<Window*, std::function<void()>> resetters_;
 };
 
 inline Application& application() { return Application::instance(); }

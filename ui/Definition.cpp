@@ -89,12 +89,24 @@ QVariant valueFor(const PropertyInfo& p, const QJsonValue& v, bool& ok) {
 
 }  // namespace
 
+namespace {
+void applyJson(QObject* object, const ClassInfo* cls, const QString& componentName,
+               const QString& path, const QString& shown, const QJsonValue& value);
+}
+
 void applyJsonProperty(QObject* object, const ClassInfo* cls, const QString& componentName,
                        const QString& path, const QJsonValue& value) {
+    applyJson(object, cls, componentName, path, path, value);
+}
+
+namespace {
+
+void applyJson(QObject* object, const ClassInfo* cls, const QString& componentName,
+               const QString& path, const QString& shown, const QJsonValue& value) {
     const PropertyTarget target = resolveProperty(object, cls, path);
     if (!target.property) {
-        fail(readingError(componentName, path,
-                          QStringLiteral("Property %1 does not exist").arg(path)));
+        fail(readingError(componentName, shown,
+                          QStringLiteral("Property %1 does not exist").arg(shown)));
     }
     const PropertyInfo& p = *target.property;
     if (p.kind == PropKind::Object) {
@@ -105,13 +117,13 @@ void applyJsonProperty(QObject* object, const ClassInfo* cls, const QString& com
             for (const PropertyInfo& sub : p.objectClass->properties) {
                 for (auto it = o.begin(); it != o.end(); ++it) {
                     if (it.key().compare(sub.name, Qt::CaseInsensitive) == 0)
-                        applyJsonProperty(owned, p.objectClass, componentName,
-                                          path + u'.' + sub.name, it.value());
+                        applyJson(owned, p.objectClass, componentName, sub.name,
+                                  shown + u'.' + sub.name, it.value());
                 }
             }
             for (auto it = o.begin(); it != o.end(); ++it) {
                 if (!p.objectClass->property(it.key()))
-                    fail(readingError(componentName, path + u'.' + it.key(),
+                    fail(readingError(componentName, shown + u'.' + it.key(),
                                       QStringLiteral("Property %1 does not exist").arg(it.key())));
             }
             return;
@@ -126,13 +138,15 @@ void applyJsonProperty(QObject* object, const ClassInfo* cls, const QString& com
                 return;
             }
         }
-        fail(readingError(componentName, path, QStringLiteral("Invalid property value")));
+        fail(readingError(componentName, shown, QStringLiteral("Invalid property value")));
     }
     bool ok = false;
     const QVariant v = valueFor(p, value, ok);
-    if (!ok) fail(readingError(componentName, path, QStringLiteral("Invalid property value")));
+    if (!ok) fail(readingError(componentName, shown, QStringLiteral("Invalid property value")));
     p.set(target.object, v);
 }
+
+}  // namespace
 
 QJsonObject readDefinition(const QString& definitionName) {
     const QString path = QStringLiteral(":/forms/%1.json").arg(definitionName);

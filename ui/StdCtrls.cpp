@@ -373,7 +373,7 @@ TLabeledEdit::TLabeledEdit(QWidget* parent) : TEdit(parent), label_(new TBoundLa
 
 TLabeledEdit::~TLabeledEdit() {
     // The label lives beside the edit in the same parent.
-    if (label_ && label_->parent() != this) delete label_;
+    if (label_ && label_->parent() != this) delete label_.data();
 }
 
 void TLabeledEdit::setLabelPosition(LabelPosition p) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -142,7 +143,7 @@ public:
     ~TLabeledEdit() override;
     static const ClassInfo& classInfo();
 
-    TBoundLabel* EditLabel() const { return label_; }
+    TBoundLabel* EditLabel() const { return label_.data(); }
     LabelPosition labelPosition() const { return position_; }
     void setLabelPosition(LabelPosition p);
     int LabelSpacing() const { return spacing_; }
@@ -155,7 +156,7 @@ protected:
     void boundsChanged() override { placeLabel(); }
 
 private:
-    TBoundLabel* label_;
+    QPointer<TBoundLabel> label_;
     LabelPosition position_ = LabelPosition::lpAbove;
     int spacing_ = 3;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -32,7 +33,17 @@ Window::Window(QWidget* owner, QString className, QString definitionName)
     resize(clientWidth_, clientHeight_);
 }
 
-Window::~Window() { application().removeWindow(this); }
+Window::~Window() {
+    // The controls go first, while no handler of the half-destroyed window can run.
+    application().beginTeardown();
+    QList<QPointer<QObject>> kids;
+    for (QObject* child : children()) {
+        if (child != font_) kids.append(child);
+    }
+    for (const QPointer<QObject>& child : kids) delete child.data();
+    application().removeWindow(this);
+    application().endTeardown();
+}
 
 void Window::bindComponents(Binder&) {}
 

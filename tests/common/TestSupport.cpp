@@ -1,0 +1,60 @@
+#include "TestSupport.h"
+
+#include "shell/WindowTable.h"
+
+namespace qvtest {
+
+void processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
+
+void showAndActivate(ui::Window* window) {
+    window->Show();
+    window->raise();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window, 2000)) ADD_FAILURE() << "window did not become active";
+}
+
+void focus(QWidget* widget) {
+    QWidget* top = widget->window();
+    if (QApplication::activeWindow() != top) {
+        if (auto* w = dynamic_cast<ui::Window*>(top)) showAndActivate(w);
+    }
+    widget->setFocus(Qt::MouseFocusReason);
+    processEvents();
+    if (!widget->hasFocus()) ADD_FAILURE() << "no focus on " << widget->objectName().toStdString();
+}
+
+void type(QWidget* field, const QString& text) {
+    focus(field);
+    if (auto* le = qobject_cast<QLineEdit*>(field)) le->end(false);
+    QTest::keyClicks(field, text);
+}
+
+void retype(QWidget* field, const QString& text) {
+    focus(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void doubleClick(QWidget* widget) { QTest::mouseDClick(widget, Qt::LeftButton); }
+
+void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(widget, key, modifiers);
+}
+
+void WindowTest::createAllWindows() {
+    CreateAllWindows();
+    all_ = true;
+}
+
+void WindowTest::TearDown() {
+    for (auto it = cleanups_.rbegin(); it != cleanups_.rend(); ++it) (*it)();
+    cleanups_.clear();
+    if (all_) ui::application().destroyWindows();
+    all_ = false;
+}
+
+}  // namespace qvtest

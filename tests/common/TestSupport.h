@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
+#include "ui/Window.h"
+
+namespace qvtest {
+
+// Shows a window and makes it the active one, so that its fields can take the focus.
+void showAndActivate(ui::Window* window);
+
+// Gives a widget the keyboard focus as a click into it would.
+void focus(QWidget* widget);
+// Focuses a field and types text at its end, one key at a time.
+void type(QWidget* field, const QString& text);
+// Focuses a field, selects all of its text, deletes it, and types text.
+void retype(QWidget* field, const QString& text);
+void click(QWidget* widget);
+void doubleClick(QWidget* widget);
+void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Lets posted events run.
+void processEvents();
+
+// A test with a dialog recorder installed and windows that it creates and destroys itself.
+class WindowTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    // Creates a window as start-up does, its global pointer assigned first.
+    template <class T>
+    T* create(T*& global) {
+        ui::application().createForm(global);
+        T* w = global;
+        cleanups_.push_back([w] { delete w; });
+        return w;
+    }
+
+    // Creates all 34 windows as the program's start-up does.
+    void createAllWindows();
+
+    ui::DialogRecorder dialogs;
+
+private:
+    std::vector<std::function<void()>> cleanups_;
+    bool all_ = false;
+};
+
+}  // namespace qvtest
