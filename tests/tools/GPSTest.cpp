@@ -1,42 +1,15 @@
 #include <QAbstractItemView>
-#include <QClipboard>
-#include <QGuiApplication>
 
+#include "FieldInput.h"
 #include "TestSupport.h"
 #include "runtime/Locale.h"
 #include "tools/GPS.h"
 
 namespace {
 
+using qvtest::enter;
+using qvtest::paste;
 using ui::TLabeledEdit;
-
-// Selects a field's whole text with keys that carry no text, as the digits-only fields would
-// swallow the test's Ctrl+A.
-void selectAllByKeys(TLabeledEdit* field) {
-    qvtest::focus(field);
-    QTest::keyClick(field, Qt::Key_Home);
-    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
-}
-
-// Replaces a field's text as pasting does (the fields take only digits when typed).
-void paste(TLabeledEdit* field, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    selectAllByKeys(field);
-    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-}
-
-// Replaces a field's text as the user does: typed when it is digits only, else pasted.
-void enter(TLabeledEdit* field, const QString& text) {
-    bool digits = true;
-    for (QChar c : text) digits = digits && c.isDigit();
-    if (!digits) {
-        paste(field, text);
-        return;
-    }
-    selectAllByKeys(field);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
 
 // Picks an item from the drop-down list with the mouse.
 void pick(ui::TComboBox* box, int index) {
@@ -131,6 +104,8 @@ struct DmsRow {
     QStringList minute;  // DD, MM, MMMM, direction, summary
 };
 
+void PrintTo(const DmsRow& row, std::ostream* os) { *os << row.name; }
+
 class GPSFromDms : public GPSTest, public ::testing::WithParamInterface<DmsRow> {};
 
 TEST_P(GPSFromDms, WritesDegreeAndMinuteForms) {
@@ -192,6 +167,8 @@ struct GpsRow {
     QStringList degree;  // DD, DDDD, DD.DDDD
 };
 
+void PrintTo(const GpsRow& row, std::ostream* os) { *os << row.name; }
+
 class GPSFromGps : public GPSTest, public ::testing::WithParamInterface<GpsRow> {};
 
 TEST_P(GPSFromGps, WritesSecondAndDegreeForms) {
@@ -235,6 +212,8 @@ struct DegRow {
     QStringList minute;  // DD, MM, MMMM, direction, summary
     QStringList second;  // DD, MM, SS, direction, summary
 };
+
+void PrintTo(const DegRow& row, std::ostream* os) { *os << row.name; }
 
 class GPSFromDegrees : public GPSTest, public ::testing::WithParamInterface<DegRow> {};
 
@@ -303,6 +282,8 @@ struct MessageRow {
     QString text;
     QString message;
 };
+
+void PrintTo(const MessageRow& row, std::ostream* os) { *os << row.name; }
 
 class GPSMessages : public GPSTest, public ::testing::WithParamInterface<MessageRow> {};
 

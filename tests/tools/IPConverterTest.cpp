@@ -83,6 +83,8 @@ struct DottedRow {
     QStringList forms;  // integer, hex, binary, 6to4, mapped
 };
 
+void PrintTo(const DottedRow& row, std::ostream* os) { *os << row.name; }
+
 class IPFromDotted : public IPConverterTest, public ::testing::WithParamInterface<DottedRow> {};
 
 TEST_P(IPFromDotted, WritesEveryOtherForm) {
@@ -131,6 +133,8 @@ struct SourceRow {
     QStringList forms;  // dotted, integer, hex, binary
 };
 
+void PrintTo(const SourceRow& row, std::ostream* os) { *os << row.name; }
+
 class IPFromSource : public IPConverterTest, public ::testing::WithParamInterface<SourceRow> {};
 
 TEST_P(IPFromSource, WritesTheDottedFormFirst) {
@@ -174,6 +178,8 @@ struct RejectRow {
     const char* source;
     QString text;
 };
+
+void PrintTo(const RejectRow& row, std::ostream* os) { *os << row.name; }
 
 class IPRejects : public IPConverterTest, public ::testing::WithParamInterface<RejectRow> {};
 
@@ -229,6 +235,8 @@ struct ErrorRow {
     QString text;
     QString error;
 };
+
+void PrintTo(const ErrorRow& row, std::ostream* os) { *os << row.name; }
 
 class IPErrors : public IPConverterTest, public ::testing::WithParamInterface<ErrorRow> {};
 
