@@ -36,8 +36,7 @@ bool isSouthOrWest(QChar direction) {
 
 }  // namespace
 
-TfGPS::TfGPS(QWidget* owner)
-    : ui::Window(owner, QStringLiteral("TfGPS"), QStringLiteral("GPS")) {
+TfGPS::TfGPS(QWidget* owner) : ui::Window(owner, QStringLiteral("TfGPS"), QStringLiteral("GPS")) {
     loadDefinition();
 }
 
@@ -68,9 +67,13 @@ void TfGPS::bindComponents(ui::Binder& b) {
     QV_HANDLER(b, cbGPSDirSelect);
 }
 
-void TfGPS::cbDMSDirSelect(QObject*) { DmsDirection = pickedDirection(cbDMSDir); }
+void TfGPS::cbDMSDirSelect(QObject*) {
+    DmsDirection = pickedDirection(cbDMSDir);
+}
 
-void TfGPS::cbGPSDirSelect(QObject*) { GpsDirection = pickedDirection(cbGPSDir); }
+void TfGPS::cbGPSDirSelect(QObject*) {
+    GpsDirection = pickedDirection(cbGPSDir);
+}
 
 double TfGPS::DmsToDecimal(double degrees, double minutes, double seconds, QChar direction) {
     double d = (rt::Ext(degrees) + rt::Ext(minutes) / 60 + rt::Ext(seconds) / 3600).toDouble();
@@ -111,8 +114,8 @@ void TfGPS::DecimalToGps(double decimalDegrees, QChar direction) {
     leGPSMM->setText(rt::floatText(shownMinutes));
     leGPSMMMM->setText(rt::intText(decimals));
     selectDirection(cbGPSDir, direction);
-    gpsSummary_ = QString(direction) + rt::floatText(degrees) + QStringLiteral(".") +
-                  rt::floatText(minutes);
+    gpsSummary_ =
+        QString(direction) + rt::floatText(degrees) + QStringLiteral(".") + rt::floatText(minutes);
 }
 
 void TfGPS::GpsToDms(double degrees, double minutes, double minuteDecimals, QChar direction) {

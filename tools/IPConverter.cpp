@@ -63,7 +63,8 @@ void TfIPConverter::bindComponents(ui::Binder& b) {
 }
 
 void TfIPConverter::showIpError() {
-    ui::dialogs().showMessage(QStringLiteral("IP Error (0)\nMake sure your IP is valid!\ne.g 23.206.124.235"));
+    ui::dialogs().showMessage(
+        QStringLiteral("IP Error (0)\nMake sure your IP is valid!\ne.g 23.206.124.235"));
 }
 
 void TfIPConverter::ResetIpFieldColors() {

@@ -25,9 +25,8 @@ struct Rung {
     const char* unit;
 };
 constexpr Rung ladder[] = {
-    {1, 60, " Seconds"},      {60, 180, " Minutes"}, {60, 72, " Hours"},
-    {24, 90, " Days"},        {30, 36, " Months"},   {12, 100, " Years"},
-    {100, 1000, " Centuries"},
+    {1, 60, " Seconds"}, {60, 180, " Minutes"}, {60, 72, " Hours"},        {24, 90, " Days"},
+    {30, 36, " Months"}, {12, 100, " Years"},   {100, 1000, " Centuries"},
 };
 
 }  // namespace

@@ -17,7 +17,8 @@ void pick(ui::TComboBox* box, int index) {
     box->showPopup();
     QAbstractItemView* list = box->view();
     qvtest::processEvents();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(index, 0)).center());
     qvtest::processEvents();
 }
 
@@ -104,7 +105,9 @@ struct DmsRow {
     QStringList minute;  // DD, MM, MMMM, direction, summary
 };
 
-void PrintTo(const DmsRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const DmsRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class GPSFromDms : public GPSTest, public ::testing::WithParamInterface<DmsRow> {};
 
@@ -120,6 +123,7 @@ TEST_P(GPSFromDms, WritesDegreeAndMinuteForms) {
     EXPECT_EQ(w->leDD_MM_SS->Text(), QString());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, GPSFromDms,
     ::testing::Values(
@@ -156,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"30", "0000", "29.9999999722"},
                {"30", "0", "0", "N", "N29.59.9999983333334"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---------------------------------------------------------------- from degrees and decimal minutes
 
@@ -167,7 +172,9 @@ struct GpsRow {
     QStringList degree;  // DD, DDDD, DD.DDDD
 };
 
-void PrintTo(const GpsRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const GpsRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class GPSFromGps : public GPSTest, public ::testing::WithParamInterface<GpsRow> {};
 
@@ -183,6 +190,7 @@ TEST_P(GPSFromGps, WritesSecondAndDegreeForms) {
     EXPECT_EQ(w->leDD_MM_MMMM->Text(), QString());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, GPSFromGps,
     ::testing::Values(
@@ -203,6 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"7", "5", "0", "N", "7 5.6000"},
                {"7", "0833", "7.0833333333"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---------------------------------------------------------------- from decimal degrees
 
@@ -213,7 +222,9 @@ struct DegRow {
     QStringList second;  // DD, MM, SS, direction, summary
 };
 
-void PrintTo(const DegRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const DegRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class GPSFromDegrees : public GPSTest, public ::testing::WithParamInterface<DegRow> {};
 
@@ -229,6 +240,7 @@ TEST_P(GPSFromDegrees, WritesMinuteAndSecondForms) {
     EXPECT_EQ(w->leDegDD->Text(), row.dd);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, GPSFromDegrees,
     ::testing::Values(
@@ -261,6 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"30", "0", "0", "N", "N29.59.9999939999999"},
                {"30", "0", "0", "N", "30 0.0"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(GPSTest, DegreesJoinWithTheLocaleSeparator) {
     rt::LocaleSettings comma;
@@ -283,7 +296,9 @@ struct MessageRow {
     QString message;
 };
 
-void PrintTo(const MessageRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const MessageRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class GPSMessages : public GPSTest, public ::testing::WithParamInterface<MessageRow> {};
 
@@ -295,8 +310,9 @@ TEST_P(GPSMessages, PaintTheGroupRedAndChangeNothingElse) {
     const QStringList before[] = {degreeTexts(), minuteTexts(), secondTexts()};
 
     ui::TGroupBox* group = row.group == 'D' ? w->gbDMS : row.group == 'G' ? w->gbGPS : w->gbDeg;
-    TLabeledEdit* summary =
-        row.group == 'D' ? w->leDD_MM_SS : row.group == 'G' ? w->leDD_MM_MMMM : w->leDD_DDDD;
+    TLabeledEdit* summary = row.group == 'D'   ? w->leDD_MM_SS
+                            : row.group == 'G' ? w->leDD_MM_MMMM
+                                               : w->leDD_DDDD;
     qvtest::click(row.group == 'D' ? w->BitBtn1 : row.group == 'G' ? w->BitBtn2 : w->BitBtn3);
 
     EXPECT_TRUE(dialogs.calls.empty());
@@ -312,6 +328,7 @@ TEST_P(GPSMessages, PaintTheGroupRedAndChangeNothingElse) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, GPSMessages,
     ::testing::Values(
@@ -328,6 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageRow{"DegreesJustAbove180", 'E', "leDegDD", "180", "0 to 180 or -1 to -180 "},
         MessageRow{"DegreesBelowMinus180", 'E', "leDegDD", "-181", "0 to 180 or -1 to -180 "}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(GPSTest, DegreeTextThatIsNoNumberReachesTheErrorDialog) {
     paste(w->leDegDD, QStringLiteral("2a"));

@@ -68,7 +68,8 @@ TEST_F(IPConverterTest, StartTextsAndHints) {
         textHints << e->TextHint();
         labels << e->EditLabel()->Caption();
     }
-    EXPECT_EQ(joined(labels), joined({"IPv4:", "Integer:", "Hex:", "Binary:", "IPv6 6in4:", "IPv6:"}));
+    EXPECT_EQ(joined(labels),
+              joined({"IPv4:", "Integer:", "Hex:", "Binary:", "IPv6 6in4:", "IPv6:"}));
     EXPECT_EQ(joined(hints), joined({"IP4", "Integer IP", "Hex IP", "Binary IP", "6in4 Address",
                                      "IPv4-mapped Address"}));
     EXPECT_EQ(joined(textHints), joined({"IPv4 Address", "Integer IP", "Hex IP", "Binary IP",
@@ -83,7 +84,9 @@ struct DottedRow {
     QStringList forms;  // integer, hex, binary, 6to4, mapped
 };
 
-void PrintTo(const DottedRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const DottedRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class IPFromDotted : public IPConverterTest, public ::testing::WithParamInterface<DottedRow> {};
 
@@ -95,6 +98,7 @@ TEST_P(IPFromDotted, WritesEveryOtherForm) {
     EXPECT_EQ(painted(ui::clYellow), "leIP4");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, IPFromDotted,
     ::testing::Values(
@@ -123,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"3286426696", "C3E2E448", "11000011.11100010.11100100.01001000",
                    "2002:C3E2:E448:0:0:0:0:0", "0:0:0:0:0:ffff:C3E2:E448"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---------------------------------------------------------------- from the other sources
 
@@ -133,7 +138,9 @@ struct SourceRow {
     QStringList forms;  // dotted, integer, hex, binary
 };
 
-void PrintTo(const SourceRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const SourceRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class IPFromSource : public IPConverterTest, public ::testing::WithParamInterface<SourceRow> {};
 
@@ -148,6 +155,7 @@ TEST_P(IPFromSource, WritesTheDottedFormFirst) {
     EXPECT_EQ(painted(ui::clYellow), row.source);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, IPFromSource,
     ::testing::Values(
@@ -170,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         SourceRow{"BinaryOneRun", "leBin", "1010000000000000000000000001",
                   {"10.0.0.1", "167772161", "A000001", "00001010.00000000.00000000.00000001"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---------------------------------------------------------------- the window's message
 
@@ -179,7 +188,9 @@ struct RejectRow {
     QString text;
 };
 
-void PrintTo(const RejectRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const RejectRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class IPRejects : public IPConverterTest, public ::testing::WithParamInterface<RejectRow> {};
 
@@ -202,11 +213,11 @@ TEST_P(IPRejects, ShowTheMessageAndKeepTheOutputs) {
     EXPECT_EQ(painted(ui::clWindow), joined(others));
     // Only the sources the conversion emptied differ from before.
     QStringList expected = QString::fromStdString(before).split(QStringLiteral(" | "));
-    for (int i = 0; i < 4; ++i)
-        expected[i] = edits()[i] == source ? row.text : QString();
+    for (int i = 0; i < 4; ++i) expected[i] = edits()[i] == source ? row.text : QString();
     EXPECT_EQ(texts(), joined(expected));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, IPRejects,
     ::testing::Values(
@@ -226,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectRow{"BinaryNineDigitGroup", "leBin", "100000000.0.0.1"},
         RejectRow{"BinaryThirtyThreeDigits", "leBin", "100000000000000000000000000000000"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---------------------------------------------------------------- the run time's errors
 
@@ -236,7 +248,9 @@ struct ErrorRow {
     QString error;
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ErrorRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class IPErrors : public IPConverterTest, public ::testing::WithParamInterface<ErrorRow> {};
 
@@ -255,6 +269,7 @@ TEST_P(IPErrors, ReachTheErrorDialog) {
     EXPECT_EQ(joined({w->leIP6S->Text(), w->leIP6L->Text()}), outputs);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, IPErrors,
     ::testing::Values(
@@ -263,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"IntegerNotANumber", "leIntIP", "12a", "'12a' is not a valid integer value."},
         ErrorRow{"IntegerTrailingBlank", "leIntIP", "12 ", "'12 ' is not a valid integer value."}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(IPConverterTest, AllSourcesEmptyResetsTheColoursOnly) {
     convert(QStringLiteral("8.8.8.8"));
@@ -285,10 +301,10 @@ TEST_F(IPConverterTest, DottedFieldWinsWhileItHoldsText) {
 // Addresses at the edges of the forms (leading zero digits, seven hexadecimal digits) and a
 // spread of others from a fixed sequence.
 QStringList checkAddresses() {
-    QStringList list{"0.0.0.0",     "0.0.0.1",       "0.1.2.3",       "0.255.255.255",
-                     "1.0.0.0",     "10.0.0.1",      "15.255.255.255", "16.0.0.0",
-                     "127.0.0.1",   "172.16.254.1",  "192.168.0.255", "195.226.228.72",
-                     "8.8.8.8",     "255.255.255.255", "224.0.0.251",  "100.64.0.0"};
+    QStringList list{"0.0.0.0",   "0.0.0.1",         "0.1.2.3",        "0.255.255.255",
+                     "1.0.0.0",   "10.0.0.1",        "15.255.255.255", "16.0.0.0",
+                     "127.0.0.1", "172.16.254.1",    "192.168.0.255",  "195.226.228.72",
+                     "8.8.8.8",   "255.255.255.255", "224.0.0.251",    "100.64.0.0"};
     quint32 x = 2463534242u;
     for (int i = 0; i < 48; ++i) {
         x ^= x << 13;
@@ -344,9 +360,12 @@ TEST_F(IPConverterTest, FormsAgreeWithPythonsIpaddress) {
     QStringList expected;
     for (const QString& dotted : checkAddresses()) {
         convertFrom(w->leIP4, dotted);
-        QJsonObject r{{"dotted", dotted},         {"int", w->leIntIP->Text()},
-                      {"hex", w->leHex->Text()},  {"binary", w->leBin->Text()},
-                      {"sixtofour", w->leIP6S->Text()}, {"mapped", w->leIP6L->Text()}};
+        QJsonObject r{{"dotted", dotted},
+                      {"int", w->leIntIP->Text()},
+                      {"hex", w->leHex->Text()},
+                      {"binary", w->leBin->Text()},
+                      {"sixtofour", w->leIP6S->Text()},
+                      {"mapped", w->leIP6L->Text()}};
         const QString integer = w->leIntIP->Text(), hex = w->leHex->Text(),
                       binary = w->leBin->Text();
         convertFrom(w->leIntIP, integer);
@@ -354,7 +373,8 @@ TEST_F(IPConverterTest, FormsAgreeWithPythonsIpaddress) {
         dialogs.clear();
         convertFrom(w->leHex, hex);
         if (hex.size() < 7) {
-            EXPECT_EQ(joined(dialogs.errors()), "'$' is not a valid integer value.") << hex.toStdString();
+            EXPECT_EQ(joined(dialogs.errors()), "'$' is not a valid integer value.")
+                << hex.toStdString();
             r.insert(QStringLiteral("fromHex"), QJsonValue::Null);
         } else {
             r.insert(QStringLiteral("fromHex"), w->leIP4->Text());
@@ -371,7 +391,8 @@ TEST_F(IPConverterTest, FormsAgreeWithPythonsIpaddress) {
     py.closeWriteChannel();
     ASSERT_TRUE(py.waitForFinished(60000));
     EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
-    QStringList lines = QString::fromUtf8(py.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList lines =
+        QString::fromUtf8(py.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 

@@ -19,8 +19,10 @@ protected:
 
     // Ticks exactly the boxes named by their letters: l, u, d, s, a (all printable).
     void tick(const QString& boxes) {
-        const std::pair<QChar, ui::TCheckBox*> all[] = {{u'l', w->cbCharsLC}, {u'u', w->cbCharsUC},
-                                                        {u'd', w->cbDigits},  {u's', w->cbSymbols},
+        const std::pair<QChar, ui::TCheckBox*> all[] = {{u'l', w->cbCharsLC},
+                                                        {u'u', w->cbCharsUC},
+                                                        {u'd', w->cbDigits},
+                                                        {u's', w->cbSymbols},
                                                         {u'a', w->cbAll}};
         for (const auto& [letter, box] : all) {
             // On the tick mark: a click right of a short caption does not reach the box.
@@ -58,7 +60,9 @@ struct EstimateRow {
     QString first, second;
 };
 
-void PrintTo(const EstimateRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const EstimateRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class PasswordEstimates : public PasswordCalcTest,
                           public ::testing::WithParamInterface<EstimateRow> {};
@@ -78,6 +82,7 @@ TEST_P(PasswordEstimates, StateTheSearchTime) {
 const QString OneComputer =
     QStringLiteral("1 Computer(s) with a processing power of 1000000 passwords per second");
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, PasswordEstimates,
     ::testing::Values(
@@ -114,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "1 Computer(s) with a processing power of 1 passwords per second",
                     "Would take a Brute Force Attack around 5  Minutes to complete"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(PasswordCalcTest, NoBoxTickedTicksAllPrintable) {
     tick(QString());
@@ -135,8 +141,9 @@ TEST_F(PasswordCalcTest, EmptiedFieldsShowTheLastValueUsed) {
     qvtest::click(w->bCalcPass);
     EXPECT_EQ(joined({w->lePassLength->Text(), w->lePassPerSec->Text(), w->lePCn->Text()}),
               joined({"8", "1000000", "4"}));
-    EXPECT_EQ(w->mResults->line(0),
-              QStringLiteral("4 Computer(s) with a processing power of 1000000 passwords per second"));
+    EXPECT_EQ(
+        w->mResults->line(0),
+        QStringLiteral("4 Computer(s) with a processing power of 1000000 passwords per second"));
 }
 
 struct FailureRow {
@@ -145,7 +152,9 @@ struct FailureRow {
     QString error;
 };
 
-void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const FailureRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class PasswordFailures : public PasswordCalcTest,
                          public ::testing::WithParamInterface<FailureRow> {};
@@ -164,6 +173,7 @@ TEST_P(PasswordFailures, ReachTheErrorDialogAndKeepTheMemo) {
     EXPECT_EQ(memo(), before);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, PasswordFailures,
     ::testing::Values(
@@ -181,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureRow{"BeyondTheExtendedRange", "5000", "1000000", "1", "",
                    "Floating point overflow."}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(PasswordCalcTest, ValuesReadBeforeAFailureAreKept) {
     enter(w->lePassLength, QStringLiteral("8"));
