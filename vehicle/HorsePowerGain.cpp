@@ -61,8 +61,12 @@ void THPG::recalculateFrom(ui::TLabeledEdit* input) {
     if (input->Focused() && !input->Text().isEmpty()) bCBHP->Click();
 }
 
-void THPG::ePBPChange(QObject*) { recalculateFrom(ePBP); }
-void THPG::ePBHPChange(QObject*) { recalculateFrom(ePBHP); }
+void THPG::ePBPChange(QObject*) {
+    recalculateFrom(ePBP);
+}
+void THPG::ePBHPChange(QObject*) {
+    recalculateFrom(ePBHP);
+}
 
 std::array<ui::TLabeledEdit*, THPG::AirflowUnits> THPG::airflowFields() const {
     return {leHP, leCFMin, lePoundsMin, leCMSec, leKGSec};
@@ -77,14 +81,24 @@ void THPG::convertAirflow(int edited) {
     rt::tryParseFloat(source->Text(), airflow_[edited]);
     for (int i = 0; i < AirflowUnits; ++i) {
         if (i == edited) continue;
-        const rt::Ext value = rt::Ext(airflow_[edited]) / AirflowPerHorsepower[edited] *
-                              AirflowPerHorsepower[i];
+        const rt::Ext value =
+            rt::Ext(airflow_[edited]) / AirflowPerHorsepower[edited] * AirflowPerHorsepower[i];
         fields[i]->setText(rt::floatText(rt::roundTo(value.value(), 6)));
     }
 }
 
-void THPG::leHPChange(QObject*) { convertAirflow(0); }
-void THPG::leCFMinChange(QObject*) { convertAirflow(1); }
-void THPG::lePoundsMinChange(QObject*) { convertAirflow(2); }
-void THPG::leCMSecChange(QObject*) { convertAirflow(3); }
-void THPG::leKGSecChange(QObject*) { convertAirflow(4); }
+void THPG::leHPChange(QObject*) {
+    convertAirflow(0);
+}
+void THPG::leCFMinChange(QObject*) {
+    convertAirflow(1);
+}
+void THPG::lePoundsMinChange(QObject*) {
+    convertAirflow(2);
+}
+void THPG::leCMSecChange(QObject*) {
+    convertAirflow(3);
+}
+void THPG::leKGSecChange(QObject*) {
+    convertAirflow(4);
+}

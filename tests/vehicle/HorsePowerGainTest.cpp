@@ -1,4 +1,5 @@
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "TestSupport.h"
@@ -7,11 +8,14 @@
 
 namespace {
 
-std::string text(const ui::TEdit* field) { return field->Text().toStdString(); }
+std::string text(const ui::TEdit* field) {
+    return field->Text().toStdString();
+}
 
 std::string rowName(const char* name) {
     std::string out;
-    for (const char* c = name; *c; ++c) out += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char* c = name; *c; ++c)
+        out += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return out;
 }
 
@@ -148,16 +152,20 @@ TEST_P(HorsePowerGainConverter, TypingOneFieldWritesTheOthers) {
     EXPECT_EQ(text(w->ePBHP), "400");
 }
 
+// clang-format off
 const ConverterRow converterRows[] = {
     {"100 hp", 0, "100", {"100", "150", "12.105", "0.070793", "0.091705"}},
     {"150 cfm", 1, "150", {"100", "150", "12.105", "0.070793", "0.091705"}},
     {"10 lb per min", 2, "10", {"82.610492", "123.915737", "10", "0.058482", "0.075758"}},
-    {"small values take the exponent form", 0, "0.1", {"0.1", "0.15", "0.012105", "7.1E-5", "9.2E-5"}},
+    {"small values take the exponent form", 0, "0.1",
+     {"0.1", "0.15", "0.012105", "7.1E-5", "9.2E-5"}},
     {"1 m3 per s", 3, "1", {"1412.578018", "2118.867028", "170.992569", "1", "1.295398"}},
     {"1 kg per s", 4, "1", {"1090.458494", "1635.68774", "132.000001", "0.771963", "1"}},
-    {"text that does not parse keeps the last number", 0, "2x", {"2x", "3", "0.2421", "0.001416", "0.001834"}},
+    {"text that does not parse keeps the last number", 0, "2x",
+     {"2x", "3", "0.2421", "0.001416", "0.001834"}},
     {"text that never parsed converts 0", 1, "x", {"0", "x", "0", "0", "0"}},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Rows, HorsePowerGainConverter, testing::ValuesIn(converterRows),
                          [](const auto& info) { return rowName(info.param.name); });
 
