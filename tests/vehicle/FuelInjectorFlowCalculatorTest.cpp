@@ -6,9 +6,6 @@
 #include "TestSupport.h"
 #include "vehicle/FuelInjectorFlowCalculator.h"
 
-// Failure messages show texts as texts.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 class FuelInjectorFlowTest : public qvtest::WindowTest {

@@ -5,9 +5,6 @@
 #include "TestSupport.h"
 #include "vehicle/offset.h"
 
-// Failure messages show texts as texts.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 // Names each instance of a table-driven test after its row's name.

@@ -5,9 +5,6 @@
 #include "TestSupport.h"
 #include "vehicle/PotentialSpeed.h"
 
-// Failure messages show texts as texts.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 class PotentialSpeedTest : public qvtest::WindowTest {
