@@ -62,7 +62,15 @@ void TVPS::recalculateFrom(ui::TEdit* field) {
     if (field->Focused() && !field->Text().isEmpty()) bCPS->Click();
 }
 
-void TVPS::ERPMChange(QObject*) { recalculateFrom(ERPM); }
-void TVPS::ETDChange(QObject*) { recalculateFrom(ETD); }
-void TVPS::ERGChange(QObject*) { recalculateFrom(ERG); }
-void TVPS::ETGRChange(QObject*) { recalculateFrom(ETGR); }
+void TVPS::ERPMChange(QObject*) {
+    recalculateFrom(ERPM);
+}
+void TVPS::ETDChange(QObject*) {
+    recalculateFrom(ETD);
+}
+void TVPS::ERGChange(QObject*) {
+    recalculateFrom(ERG);
+}
+void TVPS::ETGRChange(QObject*) {
+    recalculateFrom(ETGR);
+}

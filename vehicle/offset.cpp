@@ -10,8 +10,7 @@
 
 TOC* OC = nullptr;
 
-TOC::TOC(QWidget* owner)
-    : ui::Window(owner, QStringLiteral("TOC"), QStringLiteral("offset")) {
+TOC::TOC(QWidget* owner) : ui::Window(owner, QStringLiteral("TOC"), QStringLiteral("offset")) {
     loadDefinition();
 }
 
@@ -77,7 +76,8 @@ void TOC::calcClick(QObject*) {
     OutsidePrefix.clear();
     OutsideSuffix.clear();
 
-    InsideChangeMm = rt::Ext(rt::roundTo((rt::Ext(CurrentInsideMm) - NewInsideMm).value(), 3)).toDouble();
+    InsideChangeMm =
+        rt::Ext(rt::roundTo((rt::Ext(CurrentInsideMm) - NewInsideMm).value(), 3)).toDouble();
     if (InsideChangeMm < 0)
         InsideSuffix = QStringLiteral("mm LESS ");
     else if (InsideChangeMm > 0)
@@ -88,7 +88,8 @@ void TOC::calcClick(QObject*) {
                 (InsideChangeMm != 0 ? rt::floatText(InsideChangeMm) : QString()) + InsideSuffix);
     CR->linesAdd(QString());
 
-    OutsideChangeMm = rt::Ext(rt::roundTo((rt::Ext(NewOutsideMm) - CurrentOutsideMm).value(), 3)).toDouble();
+    OutsideChangeMm =
+        rt::Ext(rt::roundTo((rt::Ext(NewOutsideMm) - CurrentOutsideMm).value(), 3)).toDouble();
     if (OutsideChangeMm > 0) {
         OutsidePrefix = QStringLiteral("EXTEND an Extra ");
         OutsideSuffix = QStringLiteral("mm ");
@@ -99,15 +100,16 @@ void TOC::calcClick(QObject*) {
         OutsideSuffix = QStringLiteral("THE SAME");
     }
     CR->setText(CR->Text() + QStringLiteral("The outside clearance will ") + OutsidePrefix +
-                (OutsideChangeMm != 0 ? rt::floatText(OutsideChangeMm) : QString()) + OutsideSuffix);
+                (OutsideChangeMm != 0 ? rt::floatText(OutsideChangeMm) : QString()) +
+                OutsideSuffix);
 }
 
 void TOC::stepOffset(ui::TEdit* field, int step) {
     OffsetStepScratch = rt::parseIntLenient(field->Text());
     // Stepping past the ends of the range stays at the end instead of wrapping round.
-    const qint64 stepped = std::clamp<qint64>(qint64(OffsetStepScratch) + step,
-                                              std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max());
+    const qint64 stepped =
+        std::clamp<qint64>(qint64(OffsetStepScratch) + step, std::numeric_limits<int>::min(),
+                           std::numeric_limits<int>::max());
     field->setText(rt::intText(stepped));
     OffsetStepScratch = 0;
     calc->Click();
@@ -121,11 +123,27 @@ void TOC::stepWidth(ui::TEdit* field, double& widthIn, long double step) {
     calc->Click();
 }
 
-void TOC::AClick(QObject*) { stepOffset(CWOffset, +1); }
-void TOC::SClick(QObject*) { stepOffset(CWOffset, -1); }
-void TOC::A2Click(QObject*) { stepOffset(NWOffset, +1); }
-void TOC::S2Click(QObject*) { stepOffset(NWOffset, -1); }
-void TOC::A3Click(QObject*) { stepWidth(CWWidth, CurrentWidthIn, +0.5L); }
-void TOC::S3Click(QObject*) { stepWidth(CWWidth, CurrentWidthIn, -0.5L); }
-void TOC::A4Click(QObject*) { stepWidth(NWWidth, NewWidthIn, +0.5L); }
-void TOC::S4Click(QObject*) { stepWidth(NWWidth, NewWidthIn, -0.5L); }
+void TOC::AClick(QObject*) {
+    stepOffset(CWOffset, +1);
+}
+void TOC::SClick(QObject*) {
+    stepOffset(CWOffset, -1);
+}
+void TOC::A2Click(QObject*) {
+    stepOffset(NWOffset, +1);
+}
+void TOC::S2Click(QObject*) {
+    stepOffset(NWOffset, -1);
+}
+void TOC::A3Click(QObject*) {
+    stepWidth(CWWidth, CurrentWidthIn, +0.5L);
+}
+void TOC::S3Click(QObject*) {
+    stepWidth(CWWidth, CurrentWidthIn, -0.5L);
+}
+void TOC::A4Click(QObject*) {
+    stepWidth(NWWidth, NewWidthIn, +0.5L);
+}
+void TOC::S4Click(QObject*) {
+    stepWidth(NWWidth, NewWidthIn, -0.5L);
+}

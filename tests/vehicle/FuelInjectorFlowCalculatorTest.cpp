@@ -46,7 +46,9 @@ struct FlowRow {
     const char* lbs;
 };
 
-void PrintTo(const FlowRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const FlowRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class Flows : public FuelInjectorFlowTest, public testing::WithParamInterface<FlowRow> {};
 
@@ -90,7 +92,9 @@ struct StopRow {
     const char* text;
 };
 
-void PrintTo(const StopRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const StopRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class SilentStop : public FuelInjectorFlowTest, public testing::WithParamInterface<StopRow> {};
 
@@ -104,12 +108,9 @@ TEST_P(SilentStop, BothResultsEmpty) {
 }
 
 const StopRow stopRows[] = {
-    {"empty old pressure", &TFIFC::eOFP, ""},
-    {"empty new pressure", &TFIFC::eNFP, ""},
-    {"empty flow", &TFIFC::eFI, ""},
-    {"zero old pressure", &TFIFC::eOFP, "0"},
-    {"zero new pressure", &TFIFC::eNFP, "0"},
-    {"zero flow", &TFIFC::eFI, "0"},
+    {"empty old pressure", &TFIFC::eOFP, ""}, {"empty new pressure", &TFIFC::eNFP, ""},
+    {"empty flow", &TFIFC::eFI, ""},          {"zero old pressure", &TFIFC::eOFP, "0"},
+    {"zero new pressure", &TFIFC::eNFP, "0"}, {"zero flow", &TFIFC::eFI, "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FuelInjectorFlow, SilentStop, testing::ValuesIn(stopRows), RowName{});

@@ -1,6 +1,6 @@
 #include <cctype>
-#include <string>
 #include <ostream>
+#include <string>
 
 #include "TestSupport.h"
 #include "vehicle/offset.h"
@@ -49,7 +49,9 @@ struct ClearanceRow {
     const char* outside;
 };
 
-void PrintTo(const ClearanceRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ClearanceRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class Clearances : public OffsetTest, public testing::WithParamInterface<ClearanceRow> {};
 
@@ -64,12 +66,13 @@ TEST_P(Clearances, MemoShowsBothSentences) {
 }
 
 const ClearanceRow clearanceRows[] = {
-    {"wider with more offset", "7", "22", "9.5", "42", "The inside clearance will be -51.75mm LESS ",
+    {"wider with more offset", "7", "22", "9.5", "42",
+     "The inside clearance will be -51.75mm LESS ",
      "The outside clearance will EXTEND an Extra 11.75mm "},
     {"same wheel", "7", "22", "7", "22", "The inside clearance will be  THE SAME ",
      "The outside clearance will THE SAME"},
-    {"narrower with less offset", "9.5", "42", "7", "22", "The inside clearance will be 51.75mm MORE ",
-     "The outside clearance will RETRACT -11.75mm "},
+    {"narrower with less offset", "9.5", "42", "7", "22",
+     "The inside clearance will be 51.75mm MORE ", "The outside clearance will RETRACT -11.75mm "},
     {"more offset only", "7", "22", "7", "30", "The inside clearance will be -8mm LESS ",
      "The outside clearance will RETRACT -8mm "},
     {"half an inch wider", "7", "22", "7.5", "22", "The inside clearance will be -6.35mm LESS ",
@@ -84,14 +87,14 @@ const ClearanceRow clearanceRows[] = {
      "The inside clearance will be 68.9mm MORE ", "The outside clearance will RETRACT -108.9mm "},
 };
 
-INSTANTIATE_TEST_SUITE_P(Offset, Clearances, testing::ValuesIn(clearanceRows),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(Offset, Clearances, testing::ValuesIn(clearanceRows), RowName{});
 
 TEST_F(OffsetTest, DefaultsAndTextOfTheMemo) {
     EXPECT_EQ(OC->CR->Lines(), QStringList());
     qvtest::click(OC->calc);
-    EXPECT_EQ(OC->CR->Text(), QStringLiteral("The inside clearance will be -51.75mm LESS \r\n\r\n"
-                                             "The outside clearance will EXTEND an Extra 11.75mm \r\n"));
+    EXPECT_EQ(OC->CR->Text(),
+              QStringLiteral("The inside clearance will be -51.75mm LESS \r\n\r\n"
+                             "The outside clearance will EXTEND an Extra 11.75mm \r\n"));
 }
 
 TEST_F(OffsetTest, EachCalculationReplacesTheLast) {
@@ -104,12 +107,12 @@ TEST_F(OffsetTest, EachCalculationReplacesTheLast) {
 
 // ---- Empty fields ---------------------------------------------------------------------
 
-std::string fieldName(const testing::TestParamInfo<ui::TEdit* TOC::*>& info) {
+std::string fieldName(const testing::TestParamInfo<ui::TEdit * TOC::*>& info) {
     static const char* const names[] = {"CWWidth", "CWOffset", "NWWidth", "NWOffset"};
     return names[info.index];
 }
 
-class EmptyField : public OffsetTest, public testing::WithParamInterface<ui::TEdit* TOC::*> {};
+class EmptyField : public OffsetTest, public testing::WithParamInterface<ui::TEdit * TOC::*> {};
 
 TEST_P(EmptyField, NamesNoFieldAndChangesNothing) {
     qvtest::click(OC->calc);
@@ -127,7 +130,8 @@ TEST_P(EmptyField, NamesNoFieldAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offset, EmptyField,
-                         testing::Values(&TOC::CWWidth, &TOC::CWOffset, &TOC::NWWidth, &TOC::NWOffset),
+                         testing::Values(&TOC::CWWidth, &TOC::CWOffset, &TOC::NWWidth,
+                                         &TOC::NWOffset),
                          fieldName);
 
 // ---- Step buttons ---------------------------------------------------------------------
@@ -140,7 +144,9 @@ struct StepRow {
     const char* after;
 };
 
-void PrintTo(const StepRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const StepRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class StepButtons : public OffsetTest, public testing::WithParamInterface<StepRow> {};
 
@@ -180,8 +186,7 @@ const StepRow stepRows[] = {
     {"width step keeps the decimals", &TOC::A4, &TOC::NWWidth, "8.125", "8.625"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Offset, StepButtons, testing::ValuesIn(stepRows),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(Offset, StepButtons, testing::ValuesIn(stepRows), RowName{});
 
 TEST_F(OffsetTest, OffsetStepOnEmptyFieldStepsFromZero) {
     qvtest::retype(OC->CWOffset, QString());
@@ -195,8 +200,9 @@ TEST_F(OffsetTest, OffsetStepOnEmptyFieldStepsFromZero) {
 
 TEST_F(OffsetTest, StepRecalculatesAtOnce) {
     qvtest::click(OC->A);
-    EXPECT_EQ(OC->CR->Lines(), sentences(QStringLiteral("The inside clearance will be -50.75mm LESS "),
-                                         QStringLiteral("The outside clearance will EXTEND an Extra 12.75mm ")));
+    EXPECT_EQ(OC->CR->Lines(),
+              sentences(QStringLiteral("The inside clearance will be -50.75mm LESS "),
+                        QStringLiteral("The outside clearance will EXTEND an Extra 12.75mm ")));
 }
 
 TEST_F(OffsetTest, StepReportsAnotherEmptyField) {
@@ -237,16 +243,18 @@ TEST_F(OffsetTest, BadNewWidthKeepsItsOwnValue) {
     qvtest::retype(OC->CWWidth, QStringLiteral("8"));
     qvtest::retype(OC->NWWidth, QStringLiteral("9,5"));
     qvtest::click(OC->calc);
-    EXPECT_EQ(OC->CR->Lines(), sentences(QStringLiteral("The inside clearance will be -39.05mm LESS "),
-                                         QStringLiteral("The outside clearance will RETRACT -0.95mm ")));
+    EXPECT_EQ(OC->CR->Lines(),
+              sentences(QStringLiteral("The inside clearance will be -39.05mm LESS "),
+                        QStringLiteral("The outside clearance will RETRACT -0.95mm ")));
 }
 
 TEST_F(OffsetTest, BadCurrentWidthKeepsItsOwnValue) {
     qvtest::click(OC->calc);
     qvtest::retype(OC->CWWidth, QStringLiteral("seven"));
     qvtest::click(OC->calc);
-    EXPECT_EQ(OC->CR->Lines(), sentences(QStringLiteral("The inside clearance will be -51.75mm LESS "),
-                                         QStringLiteral("The outside clearance will EXTEND an Extra 11.75mm ")));
+    EXPECT_EQ(OC->CR->Lines(),
+              sentences(QStringLiteral("The inside clearance will be -51.75mm LESS "),
+                        QStringLiteral("The outside clearance will EXTEND an Extra 11.75mm ")));
 }
 
 TEST_F(OffsetTest, BadWidthStepsFromItsOwnValue) {
@@ -274,7 +282,8 @@ TEST_F(OffsetTest, WindowAsLaidOut) {
     EXPECT_EQ(OC->CR->Height(), 73);
     EXPECT_EQ(OC->CR->Color(), ui::clInfoBk);
     EXPECT_TRUE(OC->CR->ReadOnly());
-    for (ui::TEdit* e : {OC->CWWidth, OC->CWOffset, OC->NWWidth, OC->NWOffset}) EXPECT_EQ(e->Width(), 30);
+    for (ui::TEdit* e : {OC->CWWidth, OC->CWOffset, OC->NWWidth, OC->NWOffset})
+        EXPECT_EQ(e->Width(), 30);
     EXPECT_EQ(OC->calc->Left() + OC->calc->Width() / 2, OC->ClientWidth() / 2);
 }
 

@@ -82,7 +82,9 @@ struct BlankRow {
     const char* text;
 };
 
-void PrintTo(const BlankRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const BlankRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 struct RowName {
     template <typename Row>
@@ -106,14 +108,10 @@ TEST_P(BlankInput, ButtonEmptiesBothOutputs) {
 }
 
 const BlankRow blankRows[] = {
-    {"empty rpm", &TVPS::ERPM, ""},
-    {"empty tyre diameter", &TVPS::ETD, ""},
-    {"empty rear ratio", &TVPS::ERG, ""},
-    {"empty gear ratio", &TVPS::ETGR, ""},
-    {"zero rpm", &TVPS::ERPM, "0"},
-    {"zero tyre diameter", &TVPS::ETD, "0"},
-    {"zero rear ratio", &TVPS::ERG, "0"},
-    {"zero gear ratio", &TVPS::ETGR, "0"},
+    {"empty rpm", &TVPS::ERPM, ""},       {"empty tyre diameter", &TVPS::ETD, ""},
+    {"empty rear ratio", &TVPS::ERG, ""}, {"empty gear ratio", &TVPS::ETGR, ""},
+    {"zero rpm", &TVPS::ERPM, "0"},       {"zero tyre diameter", &TVPS::ETD, "0"},
+    {"zero rear ratio", &TVPS::ERG, "0"}, {"zero gear ratio", &TVPS::ETGR, "0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PotentialSpeed, BlankInput, testing::ValuesIn(blankRows), RowName{});
