@@ -46,39 +46,81 @@ Ext sweptVolume(const V& v) {
 const std::vector<TAirVol::Calculation>& calculations() {
     using T = TAirVol;
     static const std::vector<T::Calculation> rows{
-        {"TC", {&V::RPM, &V::DispF}, [](V& v) { return Ext(v.RPM) * v.DispF / 3456; }, &T::TCFM,
+        {"TC",
+         {&V::RPM, &V::DispF},
+         [](V& v) { return Ext(v.RPM) * v.DispF / 3456; },
+         &T::TCFM,
          " Cubic Feet Meter"},
-        {"VE", {&V::ACFM, &V::TCFM}, [](V& v) { return Ext(v.ACFM) / v.TCFM * 100; }, nullptr, " %"},
-        {"SC", {&V::RPM, &V::DispF}, [](V& v) { return Ext(v.RPM) * v.DispF / 3456 * 0.85; },
-         nullptr, " Cubic Feet Meter"},
-        {"RC", {&V::RPM, &V::DispF}, [](V& v) { return Ext(v.RPM) * v.DispF / 3456 * 1.1; },
-         nullptr, " Cubic Feet Meter"},
-        {"TH", {&V::Bore, &V::Cylinders}, [](V& v) { return Ext(v.Bore) * v.Bore * v.Cylinders / 2.5; },
-         nullptr, ""},
-        {"iHPB", {&V::MEP, &V::DispF, &V::RPM},
-         [](V& v) { return Ext(v.MEP) * v.DispF * v.RPM / 792000; }, &T::HP, " indicated horsepower"},
-        {"TrqB", {&V::MEP, &V::DispF}, [](V& v) { return Ext(v.MEP) * v.DispF / 150.79645; },
-         &T::Torque, " pounds-feet"},
-        {"mep2B", {&V::HP, &V::DispF, &V::RPM},
-         [](V& v) { return Ext(v.HP) * 792000 / (Ext(v.DispF) * v.RPM); }, &T::MEP, " psi"},
-        {"mepB", {&V::Torque, &V::DispF}, [](V& v) { return Ext(v.Torque) * 150.79645 / v.DispF; },
-         &T::MEP, " psi"},
-        {"BoreB", {&V::DispF, &V::Stroke, &V::Cylinders},
-         [](V& v) { return rt::sqrt((Ext(v.DispF) / (Ext(Pi4) * v.Stroke * v.Cylinders)).toFloat()); },
-         &T::Bore, " Inches"},
-        {"StrokeB", {&V::DispF, &V::Bore, &V::Cylinders},
-         [](V& v) { return Ext(v.DispF) / (Ext(v.Bore) * v.Bore * Pi4 * v.Cylinders); }, &T::Stroke,
+        {"VE",
+         {&V::ACFM, &V::TCFM},
+         [](V& v) { return Ext(v.ACFM) / v.TCFM * 100; },
+         nullptr,
+         " %"},
+        {"SC",
+         {&V::RPM, &V::DispF},
+         [](V& v) { return Ext(v.RPM) * v.DispF / 3456 * 0.85; },
+         nullptr,
+         " Cubic Feet Meter"},
+        {"RC",
+         {&V::RPM, &V::DispF},
+         [](V& v) { return Ext(v.RPM) * v.DispF / 3456 * 1.1; },
+         nullptr,
+         " Cubic Feet Meter"},
+        {"TH",
+         {&V::Bore, &V::Cylinders},
+         [](V& v) { return Ext(v.Bore) * v.Bore * v.Cylinders / 2.5; },
+         nullptr,
+         ""},
+        {"iHPB",
+         {&V::MEP, &V::DispF, &V::RPM},
+         [](V& v) { return Ext(v.MEP) * v.DispF * v.RPM / 792000; },
+         &T::HP,
+         " indicated horsepower"},
+        {"TrqB",
+         {&V::MEP, &V::DispF},
+         [](V& v) { return Ext(v.MEP) * v.DispF / 150.79645; },
+         &T::Torque,
+         " pounds-feet"},
+        {"mep2B",
+         {&V::HP, &V::DispF, &V::RPM},
+         [](V& v) { return Ext(v.HP) * 792000 / (Ext(v.DispF) * v.RPM); },
+         &T::MEP,
+         " psi"},
+        {"mepB",
+         {&V::Torque, &V::DispF},
+         [](V& v) { return Ext(v.Torque) * 150.79645 / v.DispF; },
+         &T::MEP,
+         " psi"},
+        {"BoreB",
+         {&V::DispF, &V::Stroke, &V::Cylinders},
+         [](V& v) {
+             return rt::sqrt((Ext(v.DispF) / (Ext(Pi4) * v.Stroke * v.Cylinders)).toFloat());
+         },
+         &T::Bore,
          " Inches"},
-        {"DispB", {&V::Bore, &V::Stroke, &V::Cylinders},
+        {"StrokeB",
+         {&V::DispF, &V::Bore, &V::Cylinders},
+         [](V& v) { return Ext(v.DispF) / (Ext(v.Bore) * v.Bore * Pi4 * v.Cylinders); },
+         &T::Stroke,
+         " Inches"},
+        {"DispB",
+         {&V::Bore, &V::Stroke, &V::Cylinders},
          [](V& v) {
              v.Displacement = (sweptVolume(v) * v.Cylinders).toFloat();
              return Ext(v.Displacement);
          },
-         &T::DispF, " Cubic Inches , ",
-         [](const V& v, Ext) { return n(Ext(v.Displacement) * 16.387064) + QStringLiteral(" CC"); }},
-        {"CylVolB", {&V::Bore, &V::Stroke}, [](V& v) { return sweptVolume(v) * 16.387064; }, &T::CylVol,
+         &T::DispF,
+         " Cubic Inches , ",
+         [](const V& v, Ext) {
+             return n(Ext(v.Displacement) * 16.387064) + QStringLiteral(" CC");
+         }},
+        {"CylVolB",
+         {&V::Bore, &V::Stroke},
+         [](V& v) { return sweptVolume(v) * 16.387064; },
+         &T::CylVol,
          " cc"},
-        {"CompRB", {&V::CylVol, &V::ChamVol, &V::HGThick, &V::HGBore, &V::DHieghtC, &V::DomeV, &V::Bore},
+        {"CompRB",
+         {&V::CylVol, &V::ChamVol, &V::HGThick, &V::HGBore, &V::DHieghtC, &V::DomeV, &V::Bore},
          [](V& v) {
              v.Deck = (Ext(v.Bore) * v.Bore * Pi4 * v.DHieghtC * 16.387064).toFloat();
              v.Gasket = (Ext(v.HGBore) * v.HGBore * Pi4 * v.HGThick * 16.387064).toFloat();
@@ -88,34 +130,59 @@ const std::vector<TAirVol::Calculation>& calculations() {
              v.Ratio = ((Ext(v.CylVol) + v.ChamVol) / v.ChamVol).toFloat();
              return Ext(v.Ratio);
          },
-         &T::CompR, " :1"},
-        {"ChamVB", {&V::CylVol, &V::CompR},
+         &T::CompR,
+         " :1"},
+        {"ChamVB",
+         {&V::CylVol, &V::CompR},
          [](V& v) {
              v.Total = (Ext(v.CylVol) / (Ext(v.CompR) - 1)).toFloat();
              v.Chamber = (Ext(v.CylVol) / (Ext(v.CompR) - 1) - v.ExtraChamberVolume).toFloat();
              return Ext(v.Chamber);
          },
-         &T::ChamVol, " cc , Dynamic: ",
+         &T::ChamVol,
+         " cc , Dynamic: ",
          [](const V& v, Ext) { return n(v.Total) + QStringLiteral(" cc"); }},
-        {"DispRB", {&V::CylVol, &V::ChamVol}, [](V& v) { return Ext(v.CylVol) / v.ChamVol; }, &T::DispR,
+        {"DispRB",
+         {&V::CylVol, &V::ChamVol},
+         [](V& v) { return Ext(v.CylVol) / v.ChamVol; },
+         &T::DispR,
          " :1"},
-        {"AToMB", {&V::NewDispR, &V::OldDispR, &V::Stroke},
+        {"AToMB",
+         {&V::NewDispR, &V::OldDispR, &V::Stroke},
          [](V& v) {
-             const Ext x = (Ext(v.NewDispR) - v.OldDispR) / (Ext(v.NewDispR) * v.OldDispR) * v.Stroke;
+             const Ext x =
+                 (Ext(v.NewDispR) - v.OldDispR) / (Ext(v.NewDispR) * v.OldDispR) * v.Stroke;
              v.Millimetres = (x * 25.4).toFloat();
              return x;
          },
-         nullptr, " Inches  ", [](const V& v, Ext) { return n(v.Millimetres) + QStringLiteral(" mm"); }},
-        {"PSB", {&V::Stroke, &V::RPM}, [](V& v) { return Ext(v.Stroke) * v.RPM / 6; }, &T::PSpeed,
+         nullptr,
+         " Inches  ",
+         [](const V& v, Ext) { return n(v.Millimetres) + QStringLiteral(" mm"); }},
+        {"PSB",
+         {&V::Stroke, &V::RPM},
+         [](V& v) { return Ext(v.Stroke) * v.RPM / 6; },
+         &T::PSpeed,
          " FPM"},
-        {"RPMB", {&V::Stroke, &V::PSpeed}, [](V& v) { return Ext(v.PSpeed) * 6 / v.Stroke; }, &T::RPM,
+        {"RPMB",
+         {&V::Stroke, &V::PSpeed},
+         [](V& v) { return Ext(v.PSpeed) * 6 / v.Stroke; },
+         &T::RPM,
          " RPM"},
-        {"BHPB", {&V::ElevF, &V::HP}, [](V& v) { return Ext(v.ElevF) / 1000 * 0.03 * v.HP; }, nullptr,
+        {"BHPB",
+         {&V::ElevF, &V::HP},
+         [](V& v) { return Ext(v.ElevF) / 1000 * 0.03 * v.HP; },
+         nullptr,
          " HP"},
-        {"HPB", {&V::RPM, &V::Torque}, [](V& v) { return Ext(v.RPM) * v.Torque / 5252; }, &T::HP,
+        {"HPB",
+         {&V::RPM, &V::Torque},
+         [](V& v) { return Ext(v.RPM) * v.Torque / 5252; },
+         &T::HP,
          " brake horsepower - ",
          [](const V&, Ext h) { return n(h * 0.73549875) + QStringLiteral(" KW"); }},
-        {"bTrq", {&V::RPM, &V::HP}, [](V& v) { return Ext(v.HP) / v.RPM * 5252; }, &T::Torque,
+        {"bTrq",
+         {&V::RPM, &V::HP},
+         [](V& v) { return Ext(v.HP) / v.RPM * 5252; },
+         &T::Torque,
          " pounds-feet"},
     };
     return rows;
@@ -145,13 +212,27 @@ TAirVol::TAirVol(QWidget* owner)
     : ui::Window(owner, QStringLiteral("TAirVol"), QStringLiteral("AirVolumetric")) {
     loadDefinition();
     inputs_ = {
-        {RPM, &V::RPM},           {DispF, &V::DispF},         {ACFM, &V::ACFM},
-        {TCFM, &V::TCFM},         {MEP, &V::MEP},             {HP, &V::HP},
-        {Torque, &V::Torque},     {Bore, &V::Bore},           {Cylinders, &V::Cylinders},
-        {Stroke, &V::Stroke},     {CylVol, &V::CylVol},       {ChamVol, &V::ChamVol},
-        {CompR, &V::CompR},       {NewDispR, &V::NewDispR},   {OldDispR, &V::OldDispR},
-        {PSpeed, &V::PSpeed},     {ElevF, &V::ElevF},         {leHGThick, &V::HGThick},
-        {leHGBore, &V::HGBore},   {leDHieghtC, &V::DHieghtC}, {leDomeV, &V::DomeV},
+        {RPM, &V::RPM},
+        {DispF, &V::DispF},
+        {ACFM, &V::ACFM},
+        {TCFM, &V::TCFM},
+        {MEP, &V::MEP},
+        {HP, &V::HP},
+        {Torque, &V::Torque},
+        {Bore, &V::Bore},
+        {Cylinders, &V::Cylinders},
+        {Stroke, &V::Stroke},
+        {CylVol, &V::CylVol},
+        {ChamVol, &V::ChamVol},
+        {CompR, &V::CompR},
+        {NewDispR, &V::NewDispR},
+        {OldDispR, &V::OldDispR},
+        {PSpeed, &V::PSpeed},
+        {ElevF, &V::ElevF},
+        {leHGThick, &V::HGThick},
+        {leHGBore, &V::HGBore},
+        {leDHieghtC, &V::DHieghtC},
+        {leDomeV, &V::DomeV},
     };
 }
 
@@ -215,7 +296,8 @@ void TAirVol::calculate(const Calculation& c) {
         for (ui::TEdit* f : fields) f->setColor(ui::clYellow);
         return;
     }
-    for (std::size_t i = 0; i < fields.size(); ++i) rt::tryParseFloat(fields[i]->Text(), v_.*c.required[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        rt::tryParseFloat(fields[i]->Text(), v_.*c.required[i]);
 
     // Everything is computed before anything is written, so an error leaves the fields as
     // they were.

@@ -55,10 +55,10 @@ public:
         float Bore = 0, Cylinders = 0, Stroke = 0, CylVol = 0, ChamVol = 0, CompR = 0;
         float NewDispR = 0, OldDispR = 0, PSpeed = 0, ElevF = 0;
         float HGThick = 0, HGBore = 0, DHieghtC = 0, DomeV = 0;
-        float Displacement = 0;                     // Displacement button
-        float Deck = 0, Gasket = 0, Ratio = 0;      // Compression Ratio button
-        float Chamber = 0, Total = 0;               // Chamber Volume button
-        float Millimetres = 0;                      // Amount To Mill button
+        float Displacement = 0;                 // Displacement button
+        float Deck = 0, Gasket = 0, Ratio = 0;  // Compression Ratio button
+        float Chamber = 0, Total = 0;           // Chamber Volume button
+        float Millimetres = 0;                  // Amount To Mill button
         // What the deck clearance and the head gasket add to the chamber, less the dome:
         // set by Compression Ratio, read by Chamber Volume.
         float ExtraChamberVolume = 0;

@@ -45,7 +45,8 @@ TEST_F(LabeledEditTest, LabelTakesTheWindowFontUnlessItHasItsOwn) {
     EXPECT_FALSE(w.leB->EditLabel()->ParentFont());
     EXPECT_EQ(w.leB->EditLabel()->Font()->Color(), ui::clRed);
     // The label sits left of its edit, ending before it.
-    EXPECT_EQ(w.leA->EditLabel()->Left() + w.leA->EditLabel()->Width() + w.leA->LabelSpacing(), 120);
+    EXPECT_EQ(w.leA->EditLabel()->Left() + w.leA->EditLabel()->Width() + w.leA->LabelSpacing(),
+              120);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ using Kind = ui::DialogCall::Kind;
 // Fields typed before a button is pressed, in order.
 using Entries = std::vector<std::pair<const char*, const char*>>;
 
-const char* const allEdits[] = {"RPM",     "DispF",      "ACFM",      "TCFM",     "MEP",      "HP",
-                                "Torque",  "Bore",       "Cylinders", "Stroke",   "CylVol",   "ChamVol",
-                                "CompR",   "DispR",      "NewDispR",  "OldDispR", "PSpeed",   "ElevF",
-                                "leHGThick", "leHGBore", "leDHieghtC", "leDomeV"};
+const char* const allEdits[] = {
+    "RPM",       "DispF",  "ACFM",      "TCFM",     "MEP",        "HP",     "Torque",   "Bore",
+    "Cylinders", "Stroke", "CylVol",    "ChamVol",  "CompR",      "DispR",  "NewDispR", "OldDispR",
+    "PSpeed",    "ElevF",  "leHGThick", "leHGBore", "leDHieghtC", "leDomeV"};
 
 class AirVolTest : public qvtest::WindowTest {
 protected:
@@ -69,7 +69,9 @@ struct CalcCase {
     const char* targetText;
 };
 
-void PrintTo(const CalcCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CalcCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AirVolCalcTest : public AirVolTest, public ::testing::WithParamInterface<CalcCase> {};
 
@@ -88,41 +90,101 @@ const char* const cylVol = "708.309646904007";
 INSTANTIATE_TEST_SUITE_P(
     Buttons, AirVolCalcTest,
     ::testing::Values(
-        CalcCase{"TheoreticalCfm", {}, "TC", "600.329875946045 Cubic Feet Meter", "TCFM", "600.329875946045"},
-        CalcCase{"VolumetricEfficiency", {{"ACFM", "540"}, {"TCFM", "600.329875946045"}}, "VE",
-                 "89.9505429398 %", nullptr, nullptr},
+        CalcCase{"TheoreticalCfm",
+                 {},
+                 "TC",
+                 "600.329875946045 Cubic Feet Meter",
+                 "TCFM",
+                 "600.329875946045"},
+        CalcCase{"VolumetricEfficiency",
+                 {{"ACFM", "540"}, {"TCFM", "600.329875946045"}},
+                 "VE",
+                 "89.9505429398 %",
+                 nullptr,
+                 nullptr},
         CalcCase{"StreetCarb", {}, "SC", "510.280394554138 Cubic Feet Meter", nullptr, nullptr},
         CalcCase{"RacingCarb", {}, "RC", "660.362863540649 Cubic Feet Meter", nullptr, nullptr},
         CalcCase{"TaxableHpHasNoSuffix", {}, "TH", "48.622092847583", nullptr, nullptr},
-        CalcCase{"IndicatedHp", {{"MEP", "150"}}, "iHPB", "392.94319152832 indicated horsepower", "HP",
+        CalcCase{"IndicatedHp",
+                 {{"MEP", "150"}},
+                 "iHPB",
+                 "392.94319152832 indicated horsepower",
+                 "HP",
                  "392.94319152832"},
-        CalcCase{"IndicatedTorque", {{"MEP", "150"}}, "TrqB", "343.963676079498 pounds-feet", "Torque",
+        CalcCase{"IndicatedTorque",
+                 {{"MEP", "150"}},
+                 "TrqB",
+                 "343.963676079498 pounds-feet",
+                 "Torque",
                  "343.963676079498"},
         CalcCase{"MepFromHp", {}, "mep2B", "150.40342032683 psi", "MEP", "150.40342032683"},
         CalcCase{"MepFromTorque", {}, "mepB", "160.48206202809 psi", "MEP", "160.48206202809"},
         CalcCase{"Bore", {}, "BoreB", "3.8980020344838 Inches", "Bore", "3.8980020344838"},
         CalcCase{"Stroke", {}, "StrokeB", "3.62200370257295 Inches", "Stroke", "3.62200370257295"},
-        CalcCase{"DisplacementInSinglePrecision", {}, "DispB",
-                 "345.789642333984 Cubic Inches , 5666.47699946411 CC", "DispF", "345.789642333984"},
+        CalcCase{"DisplacementInSinglePrecision",
+                 {},
+                 "DispB",
+                 "345.789642333984 Cubic Inches , 5666.47699946411 CC",
+                 "DispF",
+                 "345.789642333984"},
         CalcCase{"CylinderVolume", {}, "CylVolB", "708.309646904007 cc", "CylVol", cylVol},
-        CalcCase{"ChamberVolumeBeforeAnyCompression", {{"CylVol", cylVol}}, "ChamVB",
-                 "77.8362197875977 cc , Dynamic: 77.8362197875977 cc", "ChamVol", "77.8362197875977"},
-        CalcCase{"DisplacementRatio", {{"CylVol", cylVol}}, "DispRB", "10.5717855425023 :1", "DispR",
+        CalcCase{"ChamberVolumeBeforeAnyCompression",
+                 {{"CylVol", cylVol}},
+                 "ChamVB",
+                 "77.8362197875977 cc , Dynamic: 77.8362197875977 cc",
+                 "ChamVol",
+                 "77.8362197875977"},
+        CalcCase{"DisplacementRatio",
+                 {{"CylVol", cylVol}},
+                 "DispRB",
+                 "10.5717855425023 :1",
+                 "DispR",
                  "10.5717855425023"},
-        CalcCase{"AmountToMill", {{"NewDispR", "10.5"}, {"OldDispR", "10.1"}}, "AToMB",
-                 "0.0136614668100353 Inches  0.347001254558563 mm", nullptr, nullptr},
-        CalcCase{"PistonSpeedOfSingleStroke", {}, "PSB", "3621.99997901917 FPM", "PSpeed",
+        CalcCase{"AmountToMill",
+                 {{"NewDispR", "10.5"}, {"OldDispR", "10.1"}},
+                 "AToMB",
+                 "0.0136614668100353 Inches  0.347001254558563 mm",
+                 nullptr,
+                 nullptr},
+        CalcCase{"PistonSpeedOfSingleStroke",
+                 {},
+                 "PSB",
+                 "3621.99997901917 FPM",
+                 "PSpeed",
                  "3621.99997901917"},
-        CalcCase{"RpmFromPistonSpeed", {{"PSpeed", "3622"}}, "RPMB", "6000.00003475566 RPM", "RPM",
+        CalcCase{"RpmFromPistonSpeed",
+                 {{"PSpeed", "3622"}},
+                 "RPMB",
+                 "6000.00003475566 RPM",
+                 "RPM",
                  "6000.00003475566"},
         CalcCase{"BhpLossAtSeaLevel", {}, "BHPB", "0 HP", nullptr, nullptr},
         CalcCase{"BhpLossAtAltitude", {{"ElevF", "5000"}}, "BHPB", "59.1 HP", nullptr, nullptr},
-        CalcCase{"BrakeHpWithKilowatts", {}, "HPB", "420.41127189642 brake horsepower - 309.211964965727 KW",
-                 "HP", "420.41127189642"},
-        CalcCase{"BrakeTorque", {}, "bTrq", "344.881333333333 pounds-feet", "Torque", "344.881333333333"},
-        CalcCase{"UnparsedFieldAtStartCountsZero", {{"RPM", "abc"}}, "TC", "0 Cubic Feet Meter", "TCFM", "0"},
+        CalcCase{"BrakeHpWithKilowatts",
+                 {},
+                 "HPB",
+                 "420.41127189642 brake horsepower - 309.211964965727 KW",
+                 "HP",
+                 "420.41127189642"},
+        CalcCase{"BrakeTorque",
+                 {},
+                 "bTrq",
+                 "344.881333333333 pounds-feet",
+                 "Torque",
+                 "344.881333333333"},
+        CalcCase{"UnparsedFieldAtStartCountsZero",
+                 {{"RPM", "abc"}},
+                 "TC",
+                 "0 Cubic Feet Meter",
+                 "TCFM",
+                 "0"},
         CalcCase{"BlanksAreTextNotEmpty", {{"RPM", " "}}, "TC", "0 Cubic Feet Meter", "TCFM", "0"},
-        CalcCase{"CommaIsNoSeparatorHere", {{"DispF", "345,79"}}, "TC", "0 Cubic Feet Meter", "TCFM", "0"}),
+        CalcCase{"CommaIsNoSeparatorHere",
+                 {{"DispF", "345,79"}},
+                 "TC",
+                 "0 Cubic Feet Meter",
+                 "TCFM",
+                 "0"}),
     [](const ::testing::TestParamInfo<CalcCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AirVolTest, CompressionAndChamberVolumeShareTheExtraVolume) {
@@ -175,7 +237,9 @@ struct MissingCase {
     QStringList yellow;
 };
 
-void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MissingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AirVolMissingTest : public AirVolTest, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -198,8 +262,11 @@ TEST_P(AirVolMissingTest, PaintsEveryRequiredFieldYellow) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, AirVolMissingTest,
     ::testing::Values(
-        MissingCase{"CompressionWithoutBore", "Bore", "CompRB",
-                    {"CylVol", "ChamVol", "leHGThick", "leHGBore", "leDHieghtC", "leDomeV", "Bore"}},
+        MissingCase{
+            "CompressionWithoutBore",
+            "Bore",
+            "CompRB",
+            {"CylVol", "ChamVol", "leHGThick", "leHGBore", "leDHieghtC", "leDomeV", "Bore"}},
         MissingCase{"TheoreticalWithoutRpm", "RPM", "TC", {"RPM", "DispF"}},
         MissingCase{"EfficiencyWithoutActual", "ACFM", "VE", {"ACFM", "TCFM"}},
         MissingCase{"MillWithoutRatios", "Stroke", "AToMB", {"NewDispR", "OldDispR", "Stroke"}},
@@ -231,7 +298,9 @@ struct ErrorCase {
     const char* error;
 };
 
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AirVolErrorTest : public AirVolTest, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -257,26 +326,44 @@ TEST_P(AirVolErrorTest, EndsInErrorDialogLeavingFieldsAsTheyWere) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, AirVolErrorTest,
     ::testing::Values(
-        ErrorCase{"EfficiencyOverZeroTheoretical", {{"ACFM", "500"}, {"TCFM", "0"}}, "VE",
+        ErrorCase{"EfficiencyOverZeroTheoretical",
+                  {{"ACFM", "500"}, {"TCFM", "0"}},
+                  "VE",
                   "Floating point division by zero."},
-        ErrorCase{"EfficiencyZeroOverZero", {{"ACFM", "0"}, {"TCFM", "0"}}, "VE",
+        ErrorCase{"EfficiencyZeroOverZero",
+                  {{"ACFM", "0"}, {"TCFM", "0"}},
+                  "VE",
                   "Invalid floating point operation."},
-        ErrorCase{"BrakeTorqueAtZeroRpm", {{"RPM", "0"}}, "bTrq", "Floating point division by zero."},
-        ErrorCase{"MepAtZeroDisplacement", {{"DispF", "0"}}, "mepB", "Floating point division by zero."},
+        ErrorCase{
+            "BrakeTorqueAtZeroRpm", {{"RPM", "0"}}, "bTrq", "Floating point division by zero."},
+        ErrorCase{
+            "MepAtZeroDisplacement", {{"DispF", "0"}}, "mepB", "Floating point division by zero."},
         ErrorCase{"CompressionOverEmptyChamber",
-                  {{"CylVol", "500"}, {"ChamVol", "0"}, {"leHGThick", "0"}, {"leDHieghtC", "0"}}, "CompRB",
+                  {{"CylVol", "500"}, {"ChamVol", "0"}, {"leHGThick", "0"}, {"leDHieghtC", "0"}},
+                  "CompRB",
                   "Floating point division by zero."},
-        ErrorCase{"ChamberAtRatioOne", {{"CylVol", "500"}, {"CompR", "1"}}, "ChamVB",
+        ErrorCase{"ChamberAtRatioOne",
+                  {{"CylVol", "500"}, {"CompR", "1"}},
+                  "ChamVB",
                   "Floating point division by zero."},
-        ErrorCase{"RatioOverEmptyChamber", {{"CylVol", "500"}, {"ChamVol", "0"}}, "DispRB",
+        ErrorCase{"RatioOverEmptyChamber",
+                  {{"CylVol", "500"}, {"ChamVol", "0"}},
+                  "DispRB",
                   "Floating point division by zero."},
-        ErrorCase{"MillWithZeroRatio", {{"NewDispR", "10"}, {"OldDispR", "0"}}, "AToMB",
+        ErrorCase{"MillWithZeroRatio",
+                  {{"NewDispR", "10"}, {"OldDispR", "0"}},
+                  "AToMB",
                   "Floating point division by zero."},
-        ErrorCase{"RpmAtZeroStroke", {{"PSpeed", "3000"}, {"Stroke", "0"}}, "RPMB",
+        ErrorCase{"RpmAtZeroStroke",
+                  {{"PSpeed", "3000"}, {"Stroke", "0"}},
+                  "RPMB",
                   "Floating point division by zero."},
-        ErrorCase{"DisplacementBeyondSingle", {{"Bore", "1E30"}}, "DispB", "Floating point overflow."},
-        ErrorCase{"MillimetresBeyondSingle", {{"NewDispR", "1E-30"}, {"OldDispR", "2E-30"}, {"Stroke", "1E30"}},
-                  "AToMB", "Floating point overflow."}),
+        ErrorCase{
+            "DisplacementBeyondSingle", {{"Bore", "1E30"}}, "DispB", "Floating point overflow."},
+        ErrorCase{"MillimetresBeyondSingle",
+                  {{"NewDispR", "1E-30"}, {"OldDispR", "2E-30"}, {"Stroke", "1E30"}},
+                  "AToMB",
+                  "Floating point overflow."}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AirVolTest, NegativeBoreQuotientIsADomainError) {
@@ -301,9 +388,12 @@ struct ConversionCase {
     const char* converted;
 };
 
-void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class AirVolConversionTest : public AirVolTest, public ::testing::WithParamInterface<ConversionCase> {};
+class AirVolConversionTest : public AirVolTest,
+                             public ::testing::WithParamInterface<ConversionCase> {};
 
 TEST_P(AirVolConversionTest, ConvertsInPlaceWhileOptionTicked) {
     const ConversionCase& c = GetParam();
@@ -332,7 +422,8 @@ TEST_P(AirVolConversionTest, NonNumberEndsInConversionError) {
     enter(c.field, "abc");
     doubleClick(c.field);
     EXPECT_EQ(dialogs.errors(),
-              QStringList{QStringLiteral("Could not convert variant of type (String) into type (Double)")});
+              QStringList{
+                  QStringLiteral("Could not convert variant of type (String) into type (Double)")});
     EXPECT_EQ(text(c.field), QStringLiteral("abc"));
 }
 
@@ -352,7 +443,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"DisplacementLitres", "DispF", "5.7", "347.835341339974"},
                       ConversionCase{"ActualCubicMetres", "ACFM", "17", "600.349334265306"},
                       ConversionCase{"TheoreticalCubicMetres", "TCFM", "0.5", "17.6573333607443"}),
-    [](const ::testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ConversionCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(AirVolTest, ConversionReadsLocaleSeparator) {
     rt::LocaleSettings comma;
@@ -428,9 +521,12 @@ struct FieldLayout {
     int left, top, width;
 };
 
-void PrintTo(const FieldLayout& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FieldLayout& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class AirVolFieldLayoutTest : public AirVolTest, public ::testing::WithParamInterface<FieldLayout> {};
+class AirVolFieldLayoutTest : public AirVolTest,
+                              public ::testing::WithParamInterface<FieldLayout> {};
 
 // The label whose row the field shares and that ends nearest before the field.
 ui::TLabel* labelLeftOf(const ui::TEdit* edit) {
@@ -447,7 +543,8 @@ ui::TLabel* labelLeftOf(const ui::TEdit* edit) {
 TEST_P(AirVolFieldLayoutTest, StandsAsLaidOut) {
     const FieldLayout& c = GetParam();
     ui::TEdit* f = field(c.name);
-    EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()), QRect(c.left, c.top, c.width, 21));
+    EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()),
+              QRect(c.left, c.top, c.width, 21));
     EXPECT_EQ(f->Text(), QString::fromUtf8(c.text));
     EXPECT_EQ(f->Hint(), c.hint.join(QStringLiteral("\r\n")));
     ui::TLabel* label = labelLeftOf(f);
@@ -461,15 +558,40 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, AirVolFieldLayoutTest,
     ::testing::Values(
         FieldLayout{"RPM", "RPM:", "6000", {}, 93, 5, 96},
-        FieldLayout{"DispF", "Displacement:", "345.79", {"Double click to convert Liters to Cubic Inches"}, 93, 30, 96},
-        FieldLayout{"ACFM", "Actual CFM:", "", {"Double click to convert from CMM to CFM"}, 320, 5, 96},
-        FieldLayout{"TCFM", "Theoretical CFM:", "", {"Double click to convert from CMM to CFM"}, 320, 30, 96},
+        FieldLayout{"DispF",
+                    "Displacement:",
+                    "345.79",
+                    {"Double click to convert Liters to Cubic Inches"},
+                    93,
+                    30,
+                    96},
+        FieldLayout{
+            "ACFM", "Actual CFM:", "", {"Double click to convert from CMM to CFM"}, 320, 5, 96},
+        FieldLayout{"TCFM",
+                    "Theoretical CFM:",
+                    "",
+                    {"Double click to convert from CMM to CFM"},
+                    320,
+                    30,
+                    96},
         FieldLayout{"MEP", "mep:", "", {}, 64, 88, 121},
         FieldLayout{"HP", "HP:", "394", {}, 64, 112, 121},
         FieldLayout{"Torque", "Torque:", "368", {}, 64, 136, 121},
-        FieldLayout{"Bore", "Bore:", "3.898", {"In Inches, Double click to convert mm to Inches"}, 296, 88, 121},
+        FieldLayout{"Bore",
+                    "Bore:",
+                    "3.898",
+                    {"In Inches, Double click to convert mm to Inches"},
+                    296,
+                    88,
+                    121},
         FieldLayout{"Cylinders", "Cylinders:", "8", {}, 296, 112, 121},
-        FieldLayout{"Stroke", "Stroke:", "3.622", {"In Inches, Double click to convert mm to Inches"}, 296, 136, 121},
+        FieldLayout{"Stroke",
+                    "Stroke:",
+                    "3.622",
+                    {"In Inches, Double click to convert mm to Inches"},
+                    296,
+                    136,
+                    121},
         FieldLayout{"CylVol", "Cylinder Vol:", "", {}, 98, 170, 96},
         FieldLayout{"ChamVol", "Chamber Vol:", "67", {}, 98, 195, 96},
         FieldLayout{"CompR", "Comp. Ratio:", "10.1", {"Compression Ratio"}, 98, 220, 96},
@@ -477,24 +599,32 @@ INSTANTIATE_TEST_SUITE_P(
         FieldLayout{"NewDispR", "New Disp. Ratio:", "", {}, 319, 195, 96},
         FieldLayout{"OldDispR", "Old Disp. Ratio:", "", {}, 319, 220, 96},
         FieldLayout{"PSpeed", "Piston Speed:", "", {}, 98, 245, 96},
-        FieldLayout{"ElevF", "Elevation In Feet:", "0", {"Double click to convert Meters to Feet"}, 320, 245, 96},
+        FieldLayout{"ElevF",
+                    "Elevation In Feet:",
+                    "0",
+                    {"Double click to convert Meters to Feet"},
+                    320,
+                    245,
+                    96},
         FieldLayout{"leHGThick", "Head Gasket:", "0.053", {"Head Gasket Thickness"}, 98, 270, 96},
         FieldLayout{"leHGBore", "Hd Gasket Bore", "3.93", {"Head Gasket Bore"}, 98, 294, 96},
         FieldLayout{"leDHieghtC",
                     "Deck Ht Clearence:",
                     "-0.009",
-                    {"Deck Height Clearence, ", "the amount the piston stays below the block's deck at TDC.",
+                    {"Deck Height Clearence, ",
+                     "the amount the piston stays below the block's deck at TDC.",
                      "Enter a negative number if the piston goes above the deck at TDC."},
                     319,
                     270,
                     96},
-        FieldLayout{"leDomeV",
-                    "Dome Volume (cc):",
-                    "0",
-                    {"Piston Dome in cc's", "Dome = positive #", "Flat = 0,", "Dished = negative number"},
-                    319,
-                    294,
-                    96}),
+        FieldLayout{
+            "leDomeV",
+            "Dome Volume (cc):",
+            "0",
+            {"Piston Dome in cc's", "Dome = positive #", "Flat = 0,", "Dished = negative number"},
+            319,
+            294,
+            96}),
     [](const ::testing::TestParamInfo<FieldLayout>& info) { return std::string(info.param.name); });
 
 struct ButtonLayout {
@@ -504,14 +634,18 @@ struct ButtonLayout {
     int left, top, width;
 };
 
-void PrintTo(const ButtonLayout& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ButtonLayout& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class AirVolButtonLayoutTest : public AirVolTest, public ::testing::WithParamInterface<ButtonLayout> {};
+class AirVolButtonLayoutTest : public AirVolTest,
+                               public ::testing::WithParamInterface<ButtonLayout> {};
 
 TEST_P(AirVolButtonLayoutTest, StandsAsLaidOut) {
     const ButtonLayout& c = GetParam();
     ui::TButton* b = button(c.name);
-    EXPECT_EQ(QRect(b->Left(), b->Top(), b->Width(), b->Height()), QRect(c.left, c.top, c.width, 25));
+    EXPECT_EQ(QRect(b->Left(), b->Top(), b->Width(), b->Height()),
+              QRect(c.left, c.top, c.width, 25));
     EXPECT_EQ(b->Caption(), QString::fromUtf8(c.caption));
     EXPECT_EQ(b->Hint(), QString::fromUtf8(c.hint));
     EXPECT_TRUE(static_cast<bool>(b->OnClick));
@@ -521,35 +655,41 @@ TEST_P(AirVolButtonLayoutTest, StandsAsLaidOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, AirVolButtonLayoutTest,
-    ::testing::Values(
-        ButtonLayout{"ChamVB", "Chamber Volume", "", 2, 327, 110},
-        ButtonLayout{"PSB", "Piston Speed", "", 112, 327, 100},
-        ButtonLayout{"BHPB", "BHP Loss", "", 212, 327, 62},
-        ButtonLayout{"RPMB", "RPM", "", 274, 327, 38},
-        ButtonLayout{"HPB", "(b) HP", "Brake Horse Power", 312, 327, 42},
-        ButtonLayout{"bTrq", "(b) Torque", "Brake Torque", 354, 327, 73},
-        ButtonLayout{"CompRB", "Compression Ratio", "", 2, 352, 110},
-        ButtonLayout{"CylVolB", "Cylinder Volume", "", 112, 352, 100},
-        ButtonLayout{"AToMB", "Amount To Mill", "", 212, 352, 100},
-        ButtonLayout{"DispRB", "Displacement Ratio", "", 312, 352, 115},
-        ButtonLayout{"TrqB", "(i) Torque", "Indicated Torque", 2, 378, 92},
-        ButtonLayout{"mepB", "mep (T)", "Brake Mean Effective Pressure , using the torque value ", 92, 378, 92},
-        ButtonLayout{"TH", "Taxable HP", "", 184, 378, 111},
-        ButtonLayout{"DispB", "Displacement", "", 295, 378, 132},
-        ButtonLayout{"BoreB", "Bore", "", 2, 403, 92},
-        ButtonLayout{"mep2B", "mep (HP)", "Brake Mean Effective Pressure , using the Horse Power value ", 92, 403,
-                     92},
-        ButtonLayout{"TC", "Theoretical CFM", "", 184, 403, 111},
-        ButtonLayout{"VE", "Volumetric Effeciency", "", 295, 403, 132},
-        ButtonLayout{"StrokeB", "Stroke", "", 2, 428, 92},
-        ButtonLayout{"iHPB", "Indicated HP", "", 92, 428, 92},
-        ButtonLayout{"SC", "Street Carb CFM", "", 184, 428, 111},
-        ButtonLayout{"RC", "Racing Carb CFM", "", 295, 428, 132}),
-    [](const ::testing::TestParamInfo<ButtonLayout>& info) { return std::string(info.param.name); });
+    ::testing::Values(ButtonLayout{"ChamVB", "Chamber Volume", "", 2, 327, 110},
+                      ButtonLayout{"PSB", "Piston Speed", "", 112, 327, 100},
+                      ButtonLayout{"BHPB", "BHP Loss", "", 212, 327, 62},
+                      ButtonLayout{"RPMB", "RPM", "", 274, 327, 38},
+                      ButtonLayout{"HPB", "(b) HP", "Brake Horse Power", 312, 327, 42},
+                      ButtonLayout{"bTrq", "(b) Torque", "Brake Torque", 354, 327, 73},
+                      ButtonLayout{"CompRB", "Compression Ratio", "", 2, 352, 110},
+                      ButtonLayout{"CylVolB", "Cylinder Volume", "", 112, 352, 100},
+                      ButtonLayout{"AToMB", "Amount To Mill", "", 212, 352, 100},
+                      ButtonLayout{"DispRB", "Displacement Ratio", "", 312, 352, 115},
+                      ButtonLayout{"TrqB", "(i) Torque", "Indicated Torque", 2, 378, 92},
+                      ButtonLayout{"mepB", "mep (T)",
+                                   "Brake Mean Effective Pressure , using the torque value ", 92,
+                                   378, 92},
+                      ButtonLayout{"TH", "Taxable HP", "", 184, 378, 111},
+                      ButtonLayout{"DispB", "Displacement", "", 295, 378, 132},
+                      ButtonLayout{"BoreB", "Bore", "", 2, 403, 92},
+                      ButtonLayout{"mep2B", "mep (HP)",
+                                   "Brake Mean Effective Pressure , using the Horse Power value ",
+                                   92, 403, 92},
+                      ButtonLayout{"TC", "Theoretical CFM", "", 184, 403, 111},
+                      ButtonLayout{"VE", "Volumetric Effeciency", "", 295, 403, 132},
+                      ButtonLayout{"StrokeB", "Stroke", "", 2, 428, 92},
+                      ButtonLayout{"iHPB", "Indicated HP", "", 92, 428, 92},
+                      ButtonLayout{"SC", "Street Carb CFM", "", 184, 428, 111},
+                      ButtonLayout{"RC", "Racing Carb CFM", "", 295, 428, 132}),
+    [](const ::testing::TestParamInfo<ButtonLayout>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(AirVolTest, WindowAndResultFieldStandAsLaidOut) {
-    EXPECT_EQ(AirVol->Caption(),
-              QStringLiteral("Air Capacity & Volumetric Effecincy - HP & Torque - Displacement , Stroke & Bore"));
+    EXPECT_EQ(
+        AirVol->Caption(),
+        QStringLiteral(
+            "Air Capacity & Volumetric Effecincy - HP & Torque - Displacement , Stroke & Bore"));
     EXPECT_EQ(AirVol->ClientWidth(), 431);
     EXPECT_EQ(AirVol->ClientHeight(), 492);
     EXPECT_TRUE(AirVol->ShowHint());
