@@ -18,16 +18,16 @@ const std::array<const char*, SpeedRatingCount> SpeedRatingTexts = {
 
 // Load capacities of the standard tyre load-index table, in pounds and kilograms.
 const std::array<const char*, LastLoadIndex - FirstLoadIndex + 1> LoadIndexTexts = {
-    " and loads 761 Lbs, 345 KG",  // 71
-    " and loads 783 Lbs, 355 KG",  // 72
-    " and loads 805 Lbs, 365 KG",  // 73
-    " and loads 827 Lbs, 375 KG",  // 74
-    " and loads 853 Lbs, 387 KG",  // 75
-    " and loads 882 Lbs, 400 KG",  // 76
-    " and loads 908 Lbs, 412 KG",  // 77
-    " and loads 937 Lbs, 425 KG",  // 78
-    " and loads 963 Lbs, 437 KG",  // 79
-    " and loads 992 Lbs, 450 KG",  // 80
+    " and loads 761 Lbs, 345 KG",   // 71
+    " and loads 783 Lbs, 355 KG",   // 72
+    " and loads 805 Lbs, 365 KG",   // 73
+    " and loads 827 Lbs, 375 KG",   // 74
+    " and loads 853 Lbs, 387 KG",   // 75
+    " and loads 882 Lbs, 400 KG",   // 76
+    " and loads 908 Lbs, 412 KG",   // 77
+    " and loads 937 Lbs, 425 KG",   // 78
+    " and loads 963 Lbs, 437 KG",   // 79
+    " and loads 992 Lbs, 450 KG",   // 80
     " and loads 1019 Lbs, 462 KG",  // 81
     " and loads 1047 Lbs, 475 KG",  // 82
     " and loads 1074 Lbs, 487 KG",  // 83

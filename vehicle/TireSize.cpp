@@ -17,9 +17,9 @@ namespace {
 
 using rt::Ext;
 
-const std::array<const char*, 12> MonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+const std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                "May",       "June",     "July",     "August",
+                                                "September", "October",  "November", "December"};
 
 // By weekday number 1 (Sunday) to 7.
 const std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -28,7 +28,9 @@ const std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "W
 const QString FillYellow = QStringLiteral("Fill the Yellow field(s)");
 const QString NotValid = QStringLiteral(" NOT A VALID CHOICE!");
 
-QString mmText(long double inches) { return rt::floatText((Ext(inches) * 25.4).value()) + " mm"; }
+QString mmText(long double inches) {
+    return rt::floatText((Ext(inches) * 25.4).value()) + " mm";
+}
 
 }  // namespace
 
@@ -161,17 +163,23 @@ void TTireSize::bTDCalcClick(QObject*) {
                       (higher ? " Higher" : " Lower"));
     TDResult->setHint(mmText(h));
     const Ext percent = change / (higher ? o : n) * 100;
-    stPercentage->setCaption((higher ? " + " : " - ") + rt::floatText(rt::roundTo(percent.value(), 1)) +
-                             "%");
+    stPercentage->setCaption((higher ? " + " : " - ") +
+                             rt::floatText(rt::roundTo(percent.value(), 1)) + "%");
 }
 
 void TTireSize::recalculateWhileTyping(ui::TComboBox* box) {
     if (box->Focused() && !box->Text().isEmpty()) bTDCalc->Click();
 }
 
-void TTireSize::cbSectionWidthChange(QObject*) { recalculateWhileTyping(cbSectionWidth); }
-void TTireSize::cbAspectRatioChange(QObject*) { recalculateWhileTyping(cbAspectRatio); }
-void TTireSize::cbRimDiameterChange(QObject*) { recalculateWhileTyping(cbRimDiameter); }
+void TTireSize::cbSectionWidthChange(QObject*) {
+    recalculateWhileTyping(cbSectionWidth);
+}
+void TTireSize::cbAspectRatioChange(QObject*) {
+    recalculateWhileTyping(cbAspectRatio);
+}
+void TTireSize::cbRimDiameterChange(QObject*) {
+    recalculateWhileTyping(cbRimDiameter);
+}
 
 // ---- Ratios and speeds ------------------------------------------------------------------
 
@@ -180,8 +188,8 @@ void TTireSize::ratioResult(ui::TControl* third, const QString& thirdText, float
     ResetTireFieldColors();
     if (OldTireD->Text().isEmpty() || NewTireD->Text().isEmpty() || thirdText.isEmpty()) {
         ERResult->setText(FillYellow);
-        for (ui::TControl* field : {static_cast<ui::TControl*>(OldTireD),
-                                    static_cast<ui::TControl*>(NewTireD), third})
+        for (ui::TControl* field :
+             {static_cast<ui::TControl*>(OldTireD), static_cast<ui::TControl*>(NewTireD), third})
             field->setColor(ui::clYellow);
         return;
     }
@@ -215,8 +223,12 @@ void TTireSize::convertMphToKmh(ui::TEdit* field) {
     field->setText(rt::floatText((Ext(mph) * 1.60934).toDouble()));
 }
 
-void TTireSize::ActualMPHDblClick(QObject*) { convertMphToKmh(ActualMPH); }
-void TTireSize::IndicatedMPHDblClick(QObject*) { convertMphToKmh(IndicatedMPH); }
+void TTireSize::ActualMPHDblClick(QObject*) {
+    convertMphToKmh(ActualMPH);
+}
+void TTireSize::IndicatedMPHDblClick(QObject*) {
+    convertMphToKmh(IndicatedMPH);
+}
 
 // ---- Dates ------------------------------------------------------------------------------
 
@@ -252,7 +264,8 @@ void TTireSize::CalcDateClick(QObject*) {
         century = QStringLiteral("  19");
     else if (DateCodeYear < 10)
         century = QStringLiteral("  200");
-    TDResult2->setText(QString::fromLatin1(MonthNames[DateCodeWeek]) + century + rt::intText(DateCodeYear));
+    TDResult2->setText(QString::fromLatin1(MonthNames[DateCodeWeek]) + century +
+                       rt::intText(DateCodeYear));
 }
 
 void TTireSize::WhichDayClick(QObject*) {
@@ -281,8 +294,12 @@ void TTireSize::WarnMouseMove(QObject*, ui::ShiftState, int, int) {
 
 // ---- Code lookups -----------------------------------------------------------------------
 
-void TTireSize::SRbSelect(QObject*) { ShowSpeedAndLoadRating(); }
-void TTireSize::LIbSelect(QObject*) { ShowSpeedAndLoadRating(); }
+void TTireSize::SRbSelect(QObject*) {
+    ShowSpeedAndLoadRating();
+}
+void TTireSize::LIbSelect(QObject*) {
+    ShowSpeedAndLoadRating();
+}
 
 void TTireSize::ShowSpeedAndLoadRating() {
     TDResult2->setText(QString());

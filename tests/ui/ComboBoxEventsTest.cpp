@@ -5,14 +5,17 @@
 #include "ui/Definition.h"
 
 // Readable texts in failure messages.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
 // One box with only OnChange bound, one with OnSelect as well.
 class ComboProbe : public ui::Window {
 public:
-    ComboProbe() : ui::Window(nullptr, QStringLiteral("TComboProbe"), QStringLiteral("ComboProbe")) {
+    ComboProbe()
+        : ui::Window(nullptr, QStringLiteral("TComboProbe"), QStringLiteral("ComboProbe")) {
         ui::Binder b;
         bindComponents(b);
         ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json()).object());

@@ -13,7 +13,9 @@
 #include "vehicle/offset.h"
 
 // Readable texts in failure messages.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -98,15 +100,14 @@ const DiameterCase DiameterCases[] = {
      "25.579", "649.7066 mm", "", NewFormHint, " "},
     {"larger new tyre", Default, Larger, false, "26.976 Inches is 0.698 Higher", "17.7292 mm",
      "25.579", "649.7066 mm", "26.976", "685.1904 mm", " + 5.5%"},
-    {"smaller new tyre, percent of the new", Larger, Default, false,
-     "25.579 Inches is 0.698 Lower", "17.7292 mm", "26.976", "685.1904 mm", "25.579",
-     "649.7066 mm", " - 5.5%"},
-    {"same height", Default, Default, false, " Same Height", "649.7066 mm", "25.579",
-     "649.7066 mm", "25.579", "649.7066 mm", " "},
+    {"smaller new tyre, percent of the new", Larger, Default, false, "25.579 Inches is 0.698 Lower",
+     "17.7292 mm", "26.976", "685.1904 mm", "25.579", "649.7066 mm", " - 5.5%"},
+    {"same height", Default, Default, false, " Same Height", "649.7066 mm", "25.579", "649.7066 mm",
+     "25.579", "649.7066 mm", " "},
     {"new tyre without old", std::nullopt, Larger, false, "26.976 Inches", "685.1904 mm", "",
      OldFormHint, "26.976", "685.1904 mm", " "},
-    {"none empties both fields and restores their hints", Default, Larger, true,
-     "25.579 Inches", "649.7066 mm", "", OldFormHint, "", NewFormHint, " "},
+    {"none empties both fields and restores their hints", Default, Larger, true, "25.579 Inches",
+     "649.7066 mm", "", OldFormHint, "", NewFormHint, " "},
 };
 
 class TireDiameter : public TireSizeTest, public ::testing::WithParamInterface<DiameterCase> {};
@@ -306,13 +307,12 @@ TEST_P(RatioButtons, WriteTheQuotientTimesTheThirdField) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RatioButtons, ::testing::ValuesIn(RatioCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, RatioButtons, ::testing::ValuesIn(RatioCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 TEST_F(TireSizeTest, RatioButtonWithoutItsThirdFieldPaintsThemYellow) {
     diameter(w->OT, Default);
@@ -375,7 +375,8 @@ TEST_F(TireSizeTest, DoubleClickOnPastedTextIsAConversionError) {
     ASSERT_EQ(w->ActualMPH->Text(), QStringLiteral("fast"));
     qvtest::doubleClick(w->ActualMPH);
     EXPECT_EQ(dialogs.errors(),
-              QStringList{QStringLiteral("Could not convert variant of type (String) into type (Double)")});
+              QStringList{
+                  QStringLiteral("Could not convert variant of type (String) into type (Double)")});
     EXPECT_EQ(w->ActualMPH->Text(), QStringLiteral("fast"));
 }
 
@@ -524,14 +525,16 @@ TEST_F(TireSizeTest, SpeedRatingAloneAndWithLoadIndex) {
     EXPECT_EQ(w->TDResult2->Text(),
               QStringLiteral("149 mph 240 km/h Sport Sedans, Coupes & Sports Cars"));
     choose(w->LIb, QStringLiteral("93"));
-    EXPECT_EQ(w->TDResult2->Text(),
-              QStringLiteral(
-                  "149 mph 240 km/h Sport Sedans, Coupes & Sports Cars and loads 1433 Lbs, 650 KG"));
+    EXPECT_EQ(
+        w->TDResult2->Text(),
+        QStringLiteral(
+            "149 mph 240 km/h Sport Sedans, Coupes & Sports Cars and loads 1433 Lbs, 650 KG"));
     // A repeated choice rebuilds the sentence rather than appending to it.
     choose(w->SRb, QStringLiteral("V"));
-    EXPECT_EQ(w->TDResult2->Text(),
-              QStringLiteral(
-                  "149 mph 240 km/h Sport Sedans, Coupes & Sports Cars and loads 1433 Lbs, 650 KG"));
+    EXPECT_EQ(
+        w->TDResult2->Text(),
+        QStringLiteral(
+            "149 mph 240 km/h Sport Sedans, Coupes & Sports Cars and loads 1433 Lbs, 650 KG"));
 }
 
 TEST_F(TireSizeTest, LoadIndexFirstThenSpeedRating) {
