@@ -95,6 +95,14 @@ TEST_F(GPSTest, StartTexts) {
     EXPECT_TRUE(w->leDegDD->Font()->Style().contains(QStringLiteral("fsBold")));
 }
 
+TEST_F(GPSTest, InputFieldsTakeOnlyTypedDigits) {
+    for (TLabeledEdit* field : {w->leDegDD, w->leDegDDDD, w->leGPSDD, w->leGPSMM, w->leGPSMMMM,
+                                w->leDMSDD, w->leDMSMM, w->leDMSSS}) {
+        qvtest::retype(field, QStringLiteral("-1.5e"));
+        EXPECT_EQ(field->Text().toStdString(), "15") << field->Name().toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- from degrees, minutes, seconds
 
 struct DmsRow {

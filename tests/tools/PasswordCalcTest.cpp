@@ -52,6 +52,13 @@ TEST_F(PasswordCalcTest, StartTexts) {
     EXPECT_EQ(memo(), "");
 }
 
+TEST_F(PasswordCalcTest, FieldsTakeOnlyTypedDigits) {
+    for (ui::TLabeledEdit* field : {w->lePassLength, w->lePassPerSec, w->lePCn, w->leNOfChars}) {
+        qvtest::retype(field, QStringLiteral("-1.5e"));
+        EXPECT_EQ(field->Text().toStdString(), "15") << field->Name().toStdString();
+    }
+}
+
 struct EstimateRow {
     const char* name;
     QString length, speed, computers;
