@@ -19,7 +19,9 @@
 #include "ui/Window.h"
 
 // Failure messages show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace convtest {
 
@@ -37,11 +39,21 @@ struct Step {
     QString text = {};
 };
 
-inline Step type(const char* field, const QString& text) { return {Step::Type, field, text}; }
-inline Step retype(const char* field, const QString& text) { return {Step::Retype, field, text}; }
-inline Step backspace(const char* field) { return {Step::Backspace, field}; }
-inline Step paste(const char* field, const QString& text) { return {Step::Paste, field, text}; }
-inline Step clickOn(const char* control) { return {Step::Click, control}; }
+inline Step type(const char* field, const QString& text) {
+    return {Step::Type, field, text};
+}
+inline Step retype(const char* field, const QString& text) {
+    return {Step::Retype, field, text};
+}
+inline Step backspace(const char* field) {
+    return {Step::Backspace, field};
+}
+inline Step paste(const char* field, const QString& text) {
+    return {Step::Paste, field, text};
+}
+inline Step clickOn(const char* control) {
+    return {Step::Click, control};
+}
 
 using Texts = std::vector<std::pair<const char*, QString>>;
 
@@ -99,11 +111,13 @@ inline QStringList yellowFields(const conv::ConverterGroup& group) {
 
 // Every field is clWindow but the named one (none when empty), which is yellow.
 inline void expectOnlyYellow(const conv::ConverterGroup& group, const char* yellow) {
-    const QStringList expected = yellow && *yellow ? QStringList{QString::fromLatin1(yellow)} : QStringList{};
+    const QStringList expected =
+        yellow && *yellow ? QStringList{QString::fromLatin1(yellow)} : QStringList{};
     EXPECT_EQ(yellowFields(group), expected);
     for (int i = 0; i < group.count(); ++i) {
         const ui::TEdit* f = group.field(i);
-        if (f->Color() != ui::clYellow) EXPECT_EQ(f->Color(), ui::clWindow) << f->objectName().toStdString();
+        if (f->Color() != ui::clYellow)
+            EXPECT_EQ(f->Color(), ui::clWindow) << f->objectName().toStdString();
     }
 }
 
