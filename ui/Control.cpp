@@ -363,7 +363,8 @@ bool TControl::dispatchKeyPress(QObject* source, QKeyEvent* e) {
         if (preview) fire(form->OnKeyPress, form->asWidget(), ch);
         if (ch != QChar(0)) fire(OnKeyPress, self_, ch);
         if (ch == QChar(0)) return true;
-        if (digitsOnly() && ch.isPrint() && !ch.isDigit()) {
+        // Ctrl shortcuts (select all, paste) are not typing, whatever text the event carries.
+        if (digitsOnly() && ch.isPrint() && !ch.isDigit() && !(e->modifiers() & Qt::ControlModifier)) {
             QApplication::beep();
             return true;
         }
