@@ -135,7 +135,10 @@ void ConverterGroup::fieldChangedAt(int index) {
 }
 
 void ConverterGroup::resetColors() const {
-    for (ui::TEdit* f : fields_) f->setColor(ui::clWindow);
+    // A palette change is dear (a few microseconds a field); most fields are clWindow already.
+    for (ui::TEdit* f : fields_) {
+        if (f->Color() != ui::clWindow) f->setColor(ui::clWindow);
+    }
 }
 
 }  // namespace conv
