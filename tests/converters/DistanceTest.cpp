@@ -109,7 +109,8 @@ TEST_F(DistanceTest, WindowAsLaidOut) {
     EXPECT_EQ(DistanceF->ClientWidth(), 642);
     EXPECT_EQ(DistanceF->ClientHeight(), 414);
     EXPECT_EQ(DistanceF->eRMiles->Hint(), QStringLiteral("milia passuum"));
-    EXPECT_TRUE(DistanceF->eRMiles->ShowHint());
+    EXPECT_EQ(DistanceF->eRMiles->toolTip(), QStringLiteral("milia passuum"));
+    EXPECT_EQ(DistanceF->eRFeet->toolTip(), QString());
     EXPECT_EQ(DistanceF->eRMiles->Left(), 486);
     EXPECT_EQ(DistanceF->eRMiles->Top(), 64);
     EXPECT_EQ(DistanceF->eCubitsR->Top(), 385);
