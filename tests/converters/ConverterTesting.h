@@ -18,11 +18,6 @@
 #include "ui/StdCtrls.h"
 #include "ui/Window.h"
 
-// Failure messages show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace convtest {
 
 // One thing the user does to a control of the window, found by its name.
