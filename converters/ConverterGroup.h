@@ -69,6 +69,14 @@ struct Write {
 // it keep their new texts, that field and the rest keep their old ones, no field is yellow,
 // and the application's event guard shows the error dialog. F keeps the large value.
 //
+// Other shapes of group:
+//   - a formula for each pair, written in field order: fromFormulas(fields, [](int s, int t)
+//     -> conv::Conversion { ... return conv::Conversion::Formula(...); }, reset);
+//   - each edited field with a write order of its own, factors and formulas mixed: the general
+//     constructor, writes[s] = {{target, 2.5}, {target, conv::Conversion::Formula(...)}, ...};
+//   - one value for all fields (Values::Shared): every field parses into and converts from it.
+// A formula may read window state (lengths chosen by radio buttons): it runs at each write.
+//
 // Fields are ui::TEdit (a TLabeledEdit is one). The group neither owns nor connects them.
 class ConverterGroup {
 public:
