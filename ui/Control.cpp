@@ -363,7 +363,11 @@ bool TControl::dispatchKeyPress(QObject* source, QKeyEvent* e) {
         if (preview) fire(form->OnKeyPress, form->asWidget(), ch);
         if (ch != QChar(0)) fire(OnKeyPress, self_, ch);
         if (ch == QChar(0)) return true;
-        if (digitsOnly() && ch.isPrint() && !ch.isDigit()) {
+        // Ctrl+letter is a shortcut (select all, paste), not a character, whatever text the
+        // platform attaches to it.
+        const bool shortcut = e->modifiers().testFlag(Qt::ControlModifier) &&
+                              !e->modifiers().testFlag(Qt::AltModifier);
+        if (digitsOnly() && !shortcut && ch.isPrint() && !ch.isDigit()) {
             QApplication::beep();
             return true;
         }
