@@ -15,7 +15,7 @@ using In = TCOG::Inputs;
 using F = TCOG::Field;
 
 // An input: its edit and the variable its text is parsed into.
-#define FIELD(name) constexpr F name{#name, &TCOG::name, &In::name}
+#define FIELD(name) constexpr F name = {#name, &TCOG::name, &In::name}
 
 FIELD(RWW);
 FIELD(eOW);
@@ -41,8 +41,8 @@ FIELD(eTR);
 FIELD(eWTr);
 
 // The colour reset's order.
-constexpr std::array allInputs{RWW,  eOW, eWB,  WOLS, LWB, RWB, AW,  DR,  eFWT, eFG, eFD,
-                               eRSI, eRSF, eRBS, eWT, eRR, eDWT, eCGH, eGF, eR,  eTR, eWTr};
+constexpr std::array allInputs{RWW,  eOW,  eWB,  WOLS, LWB, RWB,  AW,   DR,  eFWT, eFG, eFD,
+                               eRSI, eRSF, eRBS, eWT,  eRR, eDWT, eCGH, eGF, eR,   eTR, eWTr};
 
 constexpr std::array cgLBFWLFields{RWW, eOW, eWB};
 constexpr std::array cgLOCHSLFields{eWTr, WOLS, eOW};
@@ -59,42 +59,39 @@ constexpr std::array bLWTFields{eOW, eCGH, eWTr, eGF};
 
 // 2 and 12 are single constants, 0.85 and 1.227 double ones.
 const TCOG::Calculation table[] = {
-    {"cgLBFWLClick", cgLBFWLFields,
-     [](const In& v) { return Ext(v.RWW) / v.eOW * v.eWB; }, nullptr, " Inches", false},
+    {"cgLBFWLClick", cgLBFWLFields, [](const In& v) { return Ext(v.RWW) / v.eOW * v.eWB; }, nullptr,
+     " Inches", false},
     {"cgLOCHSLClick", cgLOCHSLFields,
      [](const In& v) { return Ext(v.eWTr) / 2.0f - (Ext(v.WOLS) / v.eOW * v.eWTr); }, nullptr,
      " Inches", false},
     {"cgHeightClick", cgHeightFields,
-     [](const In& v) { return (Ext(v.LWB) * v.RWB * v.AW) / (Ext(v.DR) * v.eOW); },
-     &TCOG::eCGH, " Inches", false},
-    {"bDWTClick", bDWTFields,
-     [](const In& v) { return Ext(v.eFWT) * v.eFG * v.eFD * 0.85; }, &TCOG::eDWT,
-     " pounds-feet", false},
+     [](const In& v) { return (Ext(v.LWB) * v.RWB * v.AW) / (Ext(v.DR) * v.eOW); }, &TCOG::eCGH,
+     " Inches", false},
+    {"bDWTClick", bDWTFields, [](const In& v) { return Ext(v.eFWT) * v.eFG * v.eFD * 0.85; },
+     &TCOG::eDWT, " pounds-feet", false},
     {"bDTClick", bDTFields, [](const In& v) { return Ext(v.eFWT) * v.eFG; }, nullptr,
      " pounds-feet", false},
-    {"bRASClick", bRASFields, [](const In& v) { return Ext(v.eRSI) / v.eRSF * v.eRBS; },
-     nullptr, " RPM", false},
+    {"bRASClick", bRASFields, [](const In& v) { return Ext(v.eRSI) / v.eRSF * v.eRBS; }, nullptr,
+     " RPM", false},
     {"bGFClick", bGFFields, [](const In& v) { return Ext(v.eWT) / v.eOW; }, &TCOG::eGF, " g",
      false},
-    {"bWTHClick", bWTHFields,
-     [](const In& v) { return Ext(v.eDWT) / (Ext(v.eRR) / 2.0f / 12.0f); }, &TCOG::eWT,
-     " pounds", false},
-    {"bWTClick", bWTFields,
-     [](const In& v) { return Ext(v.eOW) * v.eCGH / v.eWB * v.eGF; }, nullptr, " pounds",
+    {"bWTHClick", bWTHFields, [](const In& v) { return Ext(v.eDWT) / (Ext(v.eRR) / 2.0f / 12.0f); },
+     &TCOG::eWT, " pounds", false},
+    {"bWTClick", bWTFields, [](const In& v) { return Ext(v.eOW) * v.eCGH / v.eWB * v.eGF; },
+     nullptr, " pounds", false},
+    {"bCntClick", bCntFields, [](const In& v) { return Ext(v.eOW) * v.eGF; }, nullptr, " pounds",
      false},
-    {"bCntClick", bCntFields, [](const In& v) { return Ext(v.eOW) * v.eGF; }, nullptr,
-     " pounds", false},
-    {"bLAClick", bLAFields,
-     [](const In& v) { return Ext(v.eR) / (Ext(v.eTR) * v.eTR) * 1.227; }, &TCOG::eGF, " g",
-     true},
-    {"bLWTClick", bLWTFields,
-     [](const In& v) { return Ext(v.eOW) * v.eCGH / v.eWTr * v.eGF; }, nullptr, " pounds",
-     false},
+    {"bLAClick", bLAFields, [](const In& v) { return Ext(v.eR) / (Ext(v.eTR) * v.eTR) * 1.227; },
+     &TCOG::eGF, " g", true},
+    {"bLWTClick", bLWTFields, [](const In& v) { return Ext(v.eOW) * v.eCGH / v.eWTr * v.eGF; },
+     nullptr, " pounds", false},
 };
 
 }  // namespace
 
-std::span<const TCOG::Calculation> TCOG::calculations() { return table; }
+std::span<const TCOG::Calculation> TCOG::calculations() {
+    return table;
+}
 
 void ResetCOGFieldColors() {
     for (const F& f : allInputs) (COG->*f.edit)->setColor(ui::clWindow);

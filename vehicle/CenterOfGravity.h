@@ -83,8 +83,8 @@ public:
     // The number last parsed from each input field (0 until its first good parse).
     struct Inputs {
         float RWW = 0, eOW = 0, eWB = 0, WOLS = 0, LWB = 0, RWB = 0, AW = 0, DR = 0, eFWT = 0,
-              eFG = 0, eFD = 0, eRSI = 0, eRSF = 0, eRBS = 0, eWT = 0, eRR = 0, eDWT = 0,
-              eCGH = 0, eGF = 0, eR = 0, eTR = 0, eWTr = 0;
+              eFG = 0, eFD = 0, eRSI = 0, eRSF = 0, eRBS = 0, eWT = 0, eRR = 0, eDWT = 0, eCGH = 0,
+              eGF = 0, eR = 0, eTR = 0, eWTr = 0;
     };
     Inputs inputs;
     float LateralAcceleration = 0;

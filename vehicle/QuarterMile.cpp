@@ -25,16 +25,21 @@ constexpr double EighthMileDivisor = 1.5832;
 constexpr double CubeRoot = 0.333333;
 
 // Results are kept as doubles rounded to three decimals.
-double rounded(Ext x) { return Ext(rt::roundTo(x.value(), 3)).toDouble(); }
+double rounded(Ext x) {
+    return Ext(rt::roundTo(x.value(), 3)).toDouble();
+}
 
-QString text(double x) { return rt::floatText(x); }
+QString text(double x) {
+    return rt::floatText(x);
+}
 
-bool isMissing(const QString& text) { return text.isEmpty() || text == QStringLiteral("0"); }
+bool isMissing(const QString& text) {
+    return text.isEmpty() || text == QStringLiteral("0");
+}
 
 }  // namespace
 
-TET::TET(QWidget* owner)
-    : ui::Window(owner, QStringLiteral("TET"), QStringLiteral("QuarterMile")) {
+TET::TET(QWidget* owner) : ui::Window(owner, QStringLiteral("TET"), QStringLiteral("QuarterMile")) {
     loadDefinition();
 }
 
@@ -116,8 +121,8 @@ void TET::bCQAClick(QObject*) {
     const double eighth = rounded(Ext(seconds) / EighthMileDivisor);
     showResult(QStringLiteral("1/4 Mile in: ") + text(seconds) + QStringLiteral(" Sec @ ") +
                    text(kmph) + QStringLiteral(" KMPH"),
-               text(mph) + QStringLiteral(" MPH. ") + QChar(u'\n') +
-                   QStringLiteral(" 1/8 Mile: ") + text(eighth));
+               text(mph) + QStringLiteral(" MPH. ") + QChar(u'\n') + QStringLiteral(" 1/8 Mile: ") +
+                   text(eighth));
 }
 
 void TET::bDTClick(QObject*) {
@@ -144,8 +149,8 @@ void TET::bCWNClick(QObject*) {
     powerLossStep();
     Ext pounds;
     if (rRWD->Checked()) {
-        pounds = rt::intPower(Ext(DesiredTime) / RearDriveTime, 3) *
-                 (Ext(EngineHp) * PowerLossFactor);
+        pounds =
+            rt::intPower(Ext(DesiredTime) / RearDriveTime, 3) * (Ext(EngineHp) * PowerLossFactor);
     } else {
         pounds = rt::intPower(Ext(DesiredTime) / FrontDriveTime, 3) * EngineHp;
     }

@@ -36,10 +36,11 @@ public:
     void eEHPDblClick(QObject* Sender);
     void eSPDDblClick(QObject* Sender);
 
-    // Each field's number in the unit of its field (0 until its first good parse).
+    // The numbers last parsed from the fields, each in its field's own unit (0 until the
+    // first good parse); intermediate pounds and miles per hour never land here.
     double PowerLossFactor = 0.85;
     double BrakeHpFactor = 1.15;
-    double CarWeight = 0;    // kilograms
+    double CarWeight = 0;  // kilograms
     double EngineHp = 0;
     double DesiredTime = 0;  // seconds
     double TrapSpeed = 0;    // kilometres per hour

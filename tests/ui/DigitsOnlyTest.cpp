@@ -12,12 +12,13 @@ public:
     DigitsWindow() : ui::Window(nullptr, QStringLiteral("TDigits"), QStringLiteral("Digits")) {
         ui::Binder b;
         bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(R"({
+        ui::loadWindowDefinition(this, b,
+                                 QJsonDocument::fromJson(R"({
           "class": "TDigits", "name": "Digits", "ClientWidth": 200, "ClientHeight": 60,
           "controls": [
             {"class": "TEdit", "name": "eN", "Left": 5, "Top": 5, "Width": 100, "Height": 21,
              "NumbersOnly": true, "Text": "1860"}]})")
-                                                      .object());
+                                     .object());
     }
     ui::TEdit* eN = nullptr;
 

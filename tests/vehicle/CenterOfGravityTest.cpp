@@ -32,7 +32,8 @@ protected:
         return b;
     }
     static void typeAll(const Texts& texts) {
-        for (const auto& [field, text] : texts) qvtest::retype(edit(field), QString::fromLatin1(text));
+        for (const auto& [field, text] : texts)
+            qvtest::retype(edit(field), QString::fromLatin1(text));
     }
     static void press(const char* name) { qvtest::click(button(name)); }
     static QString result() { return COG->AResult->Text(); }
@@ -57,14 +58,17 @@ struct ResultRow {
     const char* copied;
 };
 
-void PrintTo(const ResultRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ResultRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class CogResults : public CenterOfGravityTest, public testing::WithParamInterface<ResultRow> {};
 
 TEST_P(CogResults, ShowsTheResultAndCopiesTheBareNumber) {
     const ResultRow& row = GetParam();
     std::map<std::string, QString> before;
-    for (ui::TEdit* e : COG->findChildren<ui::TEdit*>()) before[e->objectName().toStdString()] = e->Text();
+    for (ui::TEdit* e : COG->findChildren<ui::TEdit*>())
+        before[e->objectName().toStdString()] = e->Text();
     typeAll(row.typed);
     for (const char* b : row.buttons) press(b);
     EXPECT_EQ(result(), QString::fromLatin1(row.expected));
@@ -92,28 +96,68 @@ TEST_P(CogResults, ShowsTheResultAndCopiesTheBareNumber) {
 
 const ResultRow resultRows[] = {
     {"DriveshaftTorqueFromDefaults", {}, {"bDT"}, "1556.64000701904 pounds-feet", nullptr, nullptr},
-    {"DriveWheelTorqueFromDefaults", {}, {"bDWT"}, "4167.90374497833 pounds-feet", "eDWT",
+    {"DriveWheelTorqueFromDefaults",
+     {},
+     {"bDWT"},
+     "4167.90374497833 pounds-feet",
+     "eDWT",
      "4167.90374497833"},
     {"RpmAfterShiftFromDefaults", {}, {"bRAS"}, "4620.55329319671 RPM", nullptr, nullptr},
-    {"CgBehindFrontWheel", {{"RWW", "2000"}}, {"cgLBFWL"}, "54.3414641589653 Inches", nullptr,
+    {"CgBehindFrontWheel",
+     {{"RWW", "2000"}},
+     {"cgLBFWL"},
+     "54.3414641589653 Inches",
+     nullptr,
      nullptr},
     {"CgOffCentre", {{"WOLS", "2000"}}, {"cgLOCHSL"}, "0.731707317073171 Inches", nullptr, nullptr},
-    {"CgHeight", {{"LWB", "100"}, {"RWB", "99"}, {"AW", "200"}, {"DR", "10"}}, {"cgHeight"},
-     "48.2926829268293 Inches", "eCGH", "48.2926829268293"},
-    {"WheelThrust", {{"eDWT", "1000"}}, {"bWTH"}, "944.881903954482 pounds", "eWT",
+    {"CgHeight",
+     {{"LWB", "100"}, {"RWB", "99"}, {"AW", "200"}, {"DR", "10"}},
+     {"cgHeight"},
+     "48.2926829268293 Inches",
+     "eCGH",
+     "48.2926829268293"},
+    {"WheelThrust",
+     {{"eDWT", "1000"}},
+     {"bWTH"},
+     "944.881903954482 pounds",
+     "eWT",
      "944.881903954482"},
     {"GForce", {{"eWT", "2050"}}, {"bGF"}, "0.5 g", "eGF", "0.5"},
-    {"CentrifugalFromCopiedGForce", {{"eWT", "2050"}}, {"bGF", "bCnt"}, "2050 pounds", "eGF",
+    {"CentrifugalFromCopiedGForce",
+     {{"eWT", "2050"}},
+     {"bGF", "bCnt"},
+     "2050 pounds",
+     "eGF",
      "0.5"},
-    {"WeightTransfer", {{"eCGH", "20"}, {"eGF", "0.5"}}, {"bWT"}, "368.043082930079 pounds",
-     nullptr, nullptr},
-    {"LateralWeightTransfer", {{"eCGH", "20"}, {"eGF", "0.5"}}, {"bLWT"},
-     "683.333333333333 pounds", nullptr, nullptr},
-    {"LateralAccelerationShowsSingleDigits", {{"eR", "100"}, {"eTR", "5"}}, {"bLA"},
-     "4.90799999237061 g", "eGF", "4.90799999237061"},
-    {"WheelThrustFromCopiedDriveWheelTorque", {}, {"bDWT", "bWTH"}, "3938.1768861632 pounds",
-     "eWT", "3938.1768861632"},
-    {"BlankRequiredFieldReadsZeroAtFirst", {{"RWW", "  "}}, {"cgLBFWL"}, "0 Inches", nullptr,
+    {"WeightTransfer",
+     {{"eCGH", "20"}, {"eGF", "0.5"}},
+     {"bWT"},
+     "368.043082930079 pounds",
+     nullptr,
+     nullptr},
+    {"LateralWeightTransfer",
+     {{"eCGH", "20"}, {"eGF", "0.5"}},
+     {"bLWT"},
+     "683.333333333333 pounds",
+     nullptr,
+     nullptr},
+    {"LateralAccelerationShowsSingleDigits",
+     {{"eR", "100"}, {"eTR", "5"}},
+     {"bLA"},
+     "4.90799999237061 g",
+     "eGF",
+     "4.90799999237061"},
+    {"WheelThrustFromCopiedDriveWheelTorque",
+     {},
+     {"bDWT", "bWTH"},
+     "3938.1768861632 pounds",
+     "eWT",
+     "3938.1768861632"},
+    {"BlankRequiredFieldReadsZeroAtFirst",
+     {{"RWW", "  "}},
+     {"cgLBFWL"},
+     "0 Inches",
+     nullptr,
      nullptr},
     {"TextThatDoesNotParseReadsZeroAtFirst", {{"eWT", "abc"}}, {"bGF"}, "0 g", "eGF", "0"},
 };
@@ -129,26 +173,30 @@ struct EmptyRow {
     std::set<std::string> yellow;  // every required field of the button
 };
 
-void PrintTo(const EmptyRow& row, std::ostream* os) { *os << row.button; }
+void PrintTo(const EmptyRow& row, std::ostream* os) {
+    *os << row.button;
+}
 
 class CogEmptyField : public CenterOfGravityTest, public testing::WithParamInterface<EmptyRow> {};
 
 TEST_P(CogEmptyField, PaintsAllRequiredFieldsYellowAndChangesNothingElse) {
     const EmptyRow& row = GetParam();
     // Fill every input so that only the emptied one is missing.
-    for (const char* f : {"RWW", "WOLS", "LWB", "RWB", "AW", "DR", "eCGH", "eDWT", "eGF", "eWT",
-                          "eTR", "eR"}) {
+    for (const char* f :
+         {"RWW", "WOLS", "LWB", "RWB", "AW", "DR", "eCGH", "eDWT", "eGF", "eWT", "eTR", "eR"}) {
         qvtest::retype(edit(f), QStringLiteral("7"));
     }
     qvtest::retype(edit(row.emptied), QString());
     std::map<std::string, QString> before;
-    for (ui::TEdit* e : COG->findChildren<ui::TEdit*>()) before[e->objectName().toStdString()] = e->Text();
+    for (ui::TEdit* e : COG->findChildren<ui::TEdit*>())
+        before[e->objectName().toStdString()] = e->Text();
     press(row.button);
     EXPECT_EQ(result(), fill);
     EXPECT_EQ(yellowFields(), row.yellow);
     for (ui::TEdit* e : COG->findChildren<ui::TEdit*>()) {
         if (e == COG->AResult) continue;
-        EXPECT_EQ(e->Text(), before[e->objectName().toStdString()]) << e->objectName().toStdString();
+        EXPECT_EQ(e->Text(), before[e->objectName().toStdString()])
+            << e->objectName().toStdString();
     }
     EXPECT_TRUE(dialogs.calls.empty());
 }
@@ -217,7 +265,9 @@ struct ErrorRow {
     const char* copyTarget;  // keeps its text
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ErrorRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class CogErrors : public CenterOfGravityTest, public testing::WithParamInterface<ErrorRow> {};
 
@@ -237,23 +287,47 @@ TEST_P(CogErrors, EndInTheErrorDialogAndKeepTheLastResult) {
 }
 
 const ErrorRow errorRows[] = {
-    {"GForceOverZeroWeight", {{"eWT", "2050"}, {"eOW", "0"}}, "bGF",
-     "Floating point division by zero.", "eGF"},
-    {"ZeroOverZeroWeight", {{"RWW", "0"}, {"eOW", "0"}}, "cgLBFWL",
-     "Invalid floating point operation.", nullptr},
-    {"HeightOverZeroRaise", {{"LWB", "1"}, {"RWB", "1"}, {"AW", "1"}, {"DR", "0"}}, "cgHeight",
-     "Floating point division by zero.", "eCGH"},
-    {"ShiftFromZeroRatio", {{"eRSF", "0"}}, "bRAS", "Floating point division by zero.", nullptr},
-    {"ThrustOnZeroRadius", {{"eDWT", "1000"}, {"eRR", "0"}}, "bWTH",
-     "Floating point division by zero.", "eWT"},
-    {"TransferOnZeroWheelbase", {{"eCGH", "20"}, {"eGF", "0.5"}, {"eWB", "0"}}, "bWT",
-     "Floating point division by zero.", nullptr},
-    {"LateralOnZeroTime", {{"eR", "100"}, {"eTR", "0"}}, "bLA",
-     "Floating point division by zero.", "eGF"},
-    {"LateralBeyondSingle", {{"eR", "3E38"}, {"eTR", "0.1"}}, "bLA", "Floating point overflow.",
+    {"GForceOverZeroWeight",
+     {{"eWT", "2050"}, {"eOW", "0"}},
+     "bGF",
+     "Floating point division by zero.",
      "eGF"},
-    {"LateralTransferOnZeroTrack", {{"eCGH", "20"}, {"eGF", "0.5"}, {"eWTr", "0"}}, "bLWT",
-     "Floating point division by zero.", nullptr},
+    {"ZeroOverZeroWeight",
+     {{"RWW", "0"}, {"eOW", "0"}},
+     "cgLBFWL",
+     "Invalid floating point operation.",
+     nullptr},
+    {"HeightOverZeroRaise",
+     {{"LWB", "1"}, {"RWB", "1"}, {"AW", "1"}, {"DR", "0"}},
+     "cgHeight",
+     "Floating point division by zero.",
+     "eCGH"},
+    {"ShiftFromZeroRatio", {{"eRSF", "0"}}, "bRAS", "Floating point division by zero.", nullptr},
+    {"ThrustOnZeroRadius",
+     {{"eDWT", "1000"}, {"eRR", "0"}},
+     "bWTH",
+     "Floating point division by zero.",
+     "eWT"},
+    {"TransferOnZeroWheelbase",
+     {{"eCGH", "20"}, {"eGF", "0.5"}, {"eWB", "0"}},
+     "bWT",
+     "Floating point division by zero.",
+     nullptr},
+    {"LateralOnZeroTime",
+     {{"eR", "100"}, {"eTR", "0"}},
+     "bLA",
+     "Floating point division by zero.",
+     "eGF"},
+    {"LateralBeyondSingle",
+     {{"eR", "3E38"}, {"eTR", "0.1"}},
+     "bLA",
+     "Floating point overflow.",
+     "eGF"},
+    {"LateralTransferOnZeroTrack",
+     {{"eCGH", "20"}, {"eGF", "0.5"}, {"eWTr", "0"}},
+     "bLWT",
+     "Floating point division by zero.",
+     nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CogErrors, testing::ValuesIn(errorRows),
@@ -272,14 +346,29 @@ TEST_F(CenterOfGravityTest, MovingOverTheBottomLabelShowsTheCopyright) {
 
 TEST_F(CenterOfGravityTest, StartsWithItsDefaultsAndHints) {
     const std::map<std::string, std::pair<const char*, const char*>> fields{
-        {"RWW", {"", "pounds"}},      {"eOW", {"4100", "pounds"}}, {"WOLS", {"", "pounds"}},
-        {"LWB", {"", "inches"}},      {"RWB", {"", "inches"}},     {"eWB", {"111.4", "inches"}},
-        {"eWTr", {"60", "inches"}},   {"AW", {"", "pounds"}},      {"DR", {"", "inches"}},
-        {"eCGH", {"", "inches"}},     {"eFWT", {"368", "pounds-feet"}}, {"eFG", {"4.23", ""}},
-        {"eDWT", {"", "pounds-feet"}}, {"eGF", {"", ""}},           {"eRSI", {"1.67", ""}},
-        {"eRSF", {"2.53", ""}},       {"eFD", {"3.15", ""}},       {"eWT", {"", "pounds"}},
-        {"eRR", {"25.4", "inches"}},  {"eTR", {"", "seconds"}},    {"eR", {"", "feet"}},
-        {"eRBS", {"7000", ""}},       {"AResult", {"", ""}},
+        {"RWW", {"", "pounds"}},
+        {"eOW", {"4100", "pounds"}},
+        {"WOLS", {"", "pounds"}},
+        {"LWB", {"", "inches"}},
+        {"RWB", {"", "inches"}},
+        {"eWB", {"111.4", "inches"}},
+        {"eWTr", {"60", "inches"}},
+        {"AW", {"", "pounds"}},
+        {"DR", {"", "inches"}},
+        {"eCGH", {"", "inches"}},
+        {"eFWT", {"368", "pounds-feet"}},
+        {"eFG", {"4.23", ""}},
+        {"eDWT", {"", "pounds-feet"}},
+        {"eGF", {"", ""}},
+        {"eRSI", {"1.67", ""}},
+        {"eRSF", {"2.53", ""}},
+        {"eFD", {"3.15", ""}},
+        {"eWT", {"", "pounds"}},
+        {"eRR", {"25.4", "inches"}},
+        {"eTR", {"", "seconds"}},
+        {"eR", {"", "feet"}},
+        {"eRBS", {"7000", ""}},
+        {"AResult", {"", ""}},
     };
     EXPECT_EQ(COG->findChildren<ui::TEdit*>().size(), qsizetype(fields.size()));
     for (const auto& [name, expected] : fields) {
@@ -291,7 +380,8 @@ TEST_F(CenterOfGravityTest, StartsWithItsDefaultsAndHints) {
     EXPECT_EQ(COG->AResult->Color(), ui::clInfoBk);
     EXPECT_EQ(COG->toolTip(), QString());
     EXPECT_EQ(button("cgLBFWL")->toolTip(), QStringLiteral("cg Location Behind Front Wheel"));
-    EXPECT_EQ(button("cgLOCHSL")->toolTip(), QStringLiteral("cg Location Off-Center To Heavy Side"));
+    EXPECT_EQ(button("cgLOCHSL")->toolTip(),
+              QStringLiteral("cg Location Off-Center To Heavy Side"));
     EXPECT_EQ(button("bLA")->toolTip(), QStringLiteral("Lateral Acceleration"));
     EXPECT_EQ(button("bGF")->toolTip(), QString());
 }

@@ -33,7 +33,9 @@ void press(const char* name) {
     qvtest::click(b);
 }
 
-void choose(Drive drive) { qvtest::click(drive == Front ? ET->rFWD : ET->rRWD); }
+void choose(Drive drive) {
+    qvtest::click(drive == Front ? ET->rFWD : ET->rRWD);
+}
 
 // Pastes text into a field, past its digits-only key filter.
 void paste(ui::TEdit* e, const QString& text) {
@@ -64,7 +66,9 @@ struct ResultRow {
     const char* hint;
 };
 
-void PrintTo(const ResultRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ResultRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class QmResults : public QuarterMileTest, public testing::WithParamInterface<ResultRow> {};
 
@@ -84,29 +88,61 @@ TEST_P(QmResults, ShowTextAndHint) {
 }
 
 const ResultRow resultRows[] = {
-    {"ElapsedTimeRear", Rear, {}, "bCQA", "1/4 Mile in: 13.358 Sec @ 173.355 KMPH",
+    {"ElapsedTimeRear",
+     Rear,
+     {},
+     "bCQA",
+     "1/4 Mile in: 13.358 Sec @ 173.355 KMPH",
      "107.718 MPH. \n 1/8 Mile: 8.437"},
-    {"ElapsedTimeFront", Front, {}, "bCQA", "1/4 Mile in: 13.761 Sec @ 174.638 KMPH",
+    {"ElapsedTimeFront",
+     Front,
+     {},
+     "bCQA",
+     "1/4 Mile in: 13.761 Sec @ 174.638 KMPH",
      "108.515 MPH. \n 1/8 Mile: 8.692"},
     {"PowerForTimeRear", Rear, {}, "bDT", "391.029 BHP Required to reach 13.358 Sec", ""},
     {"PowerForTimeFront", Front, {}, "bDT", "447.089 BHP Required to reach 13.358 Sec", ""},
-    {"WeightForTimeRear", Rear, {}, "bCWN", "1859.854 KG Required to reach 13.358 Sec",
+    {"WeightForTimeRear",
+     Rear,
+     {},
+     "bCWN",
+     "1859.854 KG Required to reach 13.358 Sec",
      "4100.298 lbs"},
-    {"WeightForTimeFront", Front, {}, "bCWN", "1664.09 KG Required to reach 13.358 Sec",
+    {"WeightForTimeFront",
+     Front,
+     {},
+     "bCWN",
+     "1664.09 KG Required to reach 13.358 Sec",
      "3668.711 lbs"},
     {"PowerFromSpeedRear", Rear, {}, "bCHPS", "400.04 BHP", ""},
     {"PowerFromSpeedFront", Front, {}, "bCHPS", "400.04 BHP", ""},
     {"PowerFromSpeedIgnoresTheFactor", Rear, {{"ePowerLF", "0.5"}}, "bCHPS", "400.04 BHP", ""},
     {"WeightFromSpeedRear", Rear, {}, "bCWS", "1859.806 KG", "4100.193 lbs"},
     {"WeightFromSpeedFront", Front, {}, "bCWS", "1859.806 KG", "4100.193 lbs"},
-    {"DesiredTimeIsWrittenAsParsed", Rear, {{"eDT", "13.5"}}, "bDT",
-     "378.819 BHP Required to reach 13.5 Sec", ""},
-    {"FactorThatDoesNotParseKeepsTheLast", Rear, {{"ePowerLF", "abc"}}, "bCQA",
-     "1/4 Mile in: 13.358 Sec @ 173.355 KMPH", "107.718 MPH. \n 1/8 Mile: 8.437"},
-    {"OtherFactorRear", Rear, {{"ePowerLF", "0.9"}}, "bCQA",
-     "1/4 Mile in: 13.106 Sec @ 173.355 KMPH", "107.718 MPH. \n 1/8 Mile: 8.278"},
-    {"ZeroTimeWeightDividesByConstantsOnly", Rear, {{"eDT", "0.0"}}, "bCWN",
-     "0 KG Required to reach 0 Sec", "0 lbs"},
+    {"DesiredTimeIsWrittenAsParsed",
+     Rear,
+     {{"eDT", "13.5"}},
+     "bDT",
+     "378.819 BHP Required to reach 13.5 Sec",
+     ""},
+    {"FactorThatDoesNotParseKeepsTheLast",
+     Rear,
+     {{"ePowerLF", "abc"}},
+     "bCQA",
+     "1/4 Mile in: 13.358 Sec @ 173.355 KMPH",
+     "107.718 MPH. \n 1/8 Mile: 8.437"},
+    {"OtherFactorRear",
+     Rear,
+     {{"ePowerLF", "0.9"}},
+     "bCQA",
+     "1/4 Mile in: 13.106 Sec @ 173.355 KMPH",
+     "107.718 MPH. \n 1/8 Mile: 8.278"},
+    {"ZeroTimeWeightDividesByConstantsOnly",
+     Rear,
+     {{"eDT", "0.0"}},
+     "bCWN",
+     "0 KG Required to reach 0 Sec",
+     "0 lbs"},
     {"ZeroSpeedPowerDividesByConstantsOnly", Rear, {{"eSPD", "00"}}, "bCHPS", "0 BHP", ""},
 };
 
@@ -123,7 +159,9 @@ struct MissingRow {
     std::pair<const char*, const char*> yellow;
 };
 
-void PrintTo(const MissingRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const MissingRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class QmMissing : public QuarterMileTest, public testing::WithParamInterface<MissingRow> {};
 
@@ -135,8 +173,8 @@ TEST_P(QmMissing, PaintBothRequiredFieldsYellowAndKeepTheHint) {
     EXPECT_EQ(result(), fill);
     EXPECT_EQ(hint(), rearDefaultHint);
     for (const char* name : {"eCW", "eEHP", "eDT", "eSPD"}) {
-        const bool required = std::string(name) == row.yellow.first ||
-                              std::string(name) == row.yellow.second;
+        const bool required =
+            std::string(name) == row.yellow.first || std::string(name) == row.yellow.second;
         EXPECT_EQ(field(name)->Color(), required ? ui::clYellow : ui::clWindow) << name;
     }
     EXPECT_EQ(ET->ePowerLF->Color(), ui::clWindow);
@@ -182,7 +220,9 @@ struct ErrorRow {
     const char* factorAfter;  // ePowerLF once the error is shown
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ErrorRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class QmErrors : public QuarterMileTest, public testing::WithParamInterface<ErrorRow> {};
 
@@ -204,10 +244,18 @@ const ErrorRow errorRows[] = {
     {"DoubleZeroWeightPassesTheTest", Rear, {{"eCW", "00"}}, "bCQA", zeroDivide, "0.85"},
     {"ZeroPowerRear", Rear, {{"eEHP", "00"}}, "bCQA", zeroDivide, "0.85"},
     {"ZeroFactorRear", Rear, {{"ePowerLF", "0"}}, "bCQA", zeroDivide, "0"},
-    {"NegativeFactorRear", Rear, {{"ePowerLF", "-0.5"}}, "bCQA",
-     "Invalid floating point operation.", "-0.5"},
-    {"FactorIsWrittenBackBeforeTheError", Rear, {{"ePowerLF", ""}, {"eCW", "00"}}, "bCQA",
-     zeroDivide, "0.85"},
+    {"NegativeFactorRear",
+     Rear,
+     {{"ePowerLF", "-0.5"}},
+     "bCQA",
+     "Invalid floating point operation.",
+     "-0.5"},
+    {"FactorIsWrittenBackBeforeTheError",
+     Rear,
+     {{"ePowerLF", ""}, {"eCW", "00"}},
+     "bCQA",
+     zeroDivide,
+     "0.85"},
     {"ZeroPowerFront", Front, {{"eEHP", "00"}}, "bCQA", zeroDivide, "0.85"},
     {"ZeroWeightFront", Front, {{"eCW", "00"}}, "bCQA", zeroDivide, "0.85"},
     {"ZeroTimeForPowerRear", Rear, {{"eDT", "0.0"}}, "bDT", zeroDivide, "0.85"},
@@ -259,7 +307,9 @@ struct DoubleClickRow {
     const char* expected;
 };
 
-void PrintTo(const DoubleClickRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const DoubleClickRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class QmDoubleClick : public QuarterMileTest, public testing::WithParamInterface<DoubleClickRow> {};
 
