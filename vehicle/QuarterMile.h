@@ -39,11 +39,12 @@ public:
     // The numbers last parsed from the fields, each in its field's own unit (0 until the
     // first good parse); intermediate pounds and miles per hour never land here.
     double PowerLossFactor = 0.85;
-    double BrakeHpFactor = 1.15;
     double CarWeight = 0;  // kilograms
     double EngineHp = 0;
     double DesiredTime = 0;  // seconds
     double TrapSpeed = 0;    // kilometres per hour
+    // Follows the power-loss factor: (1 - factor) * 2 + factor.
+    double BrakeHpFactor = 1.15;
 
 protected:
     void bindComponents(ui::Binder& b) override;
