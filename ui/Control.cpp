@@ -363,10 +363,8 @@ bool TControl::dispatchKeyPress(QObject* source, QKeyEvent* e) {
         if (preview) fire(form->OnKeyPress, form->asWidget(), ch);
         if (ch != QChar(0)) fire(OnKeyPress, self_, ch);
         if (ch == QChar(0)) return true;
-        // Ctrl+letter is a shortcut (select all, paste), not a character, whatever text the
-        // platform attaches to it.
-        const bool shortcut = e->modifiers().testFlag(Qt::ControlModifier) &&
-                              !e->modifiers().testFlag(Qt::AltModifier);
+        // Ctrl with a letter is a shortcut (select all, copy, paste), not a typed character.
+        const bool shortcut = e->modifiers() & Qt::ControlModifier;
         if (digitsOnly() && !shortcut && ch.isPrint() && !ch.isDigit()) {
             QApplication::beep();
             return true;
