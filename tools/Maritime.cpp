@@ -16,21 +16,31 @@ const QString Indent(11, u' ');
 
 // Reads one character as a decimal digit; anything else raises the run time's conversion
 // error naming the character.
-int digitAt(const QString& text, int index) { return rt::parseInt(text.mid(index, 1)); }
+int digitAt(const QString& text, int index) {
+    return rt::parseInt(text.mid(index, 1));
+}
 
-void beep() { ui::dialogs().beep(ui::BeepKind::Information); }
+void beep() {
+    ui::dialogs().beep(ui::BeepKind::Information);
+}
 
 }  // namespace
 
-int ContainerLetterValue(QChar letter) {
+constexpr std::array<int, 26> ContainerLetterValues = [] {
+    std::array<int, 26> values{};
+    int value = 10;
+    for (int& v : values) {
+        if (value % 11 == 0) ++value;
+        v = value++;
+    }
+    return values;
+}();
+
+int containerLetterValue(QChar letter) {
     const char16_t c = letter.unicode();
-    if (c < u'A' || c > u'Z') throw rt::EConvertError(QString::fromLatin1(rt::msg::InvalidInteger).arg(letter));
-    int value = 10 + (c - u'A');
-    // 11, 22 and 33 are skipped: B follows A at 12, L follows K at 23, V follows U at 34.
-    if (c >= u'B') ++value;
-    if (c >= u'L') ++value;
-    if (c >= u'V') ++value;
-    return value;
+    if (c < u'A' || c > u'Z')
+        throw rt::EConvertError(QString::fromLatin1(rt::msg::InvalidInteger).arg(letter));
+    return ContainerLetterValues[c - u'A'];
 }
 
 std::vector<QString> splitListItem(const QString& item, const QString& separator, QChar cut,
@@ -104,7 +114,9 @@ void TfMaritime::clearPanels() {
     setPanel(1, QString());
 }
 
-void TfMaritime::addLine(const QString& line) { InfoMemo2->linesAdd(line); }
+void TfMaritime::addLine(const QString& line) {
+    InfoMemo2->linesAdd(line);
+}
 
 // ---------------------------------------------------------------- container numbers
 
@@ -151,7 +163,7 @@ void TfMaritime::bbCNCheckClick(QObject*) {
         // The n-th of the ten characters weighs 2^(n-1).
         int sum = 0;
         int weight = 1;
-        for (int i = 0; i < 4; ++i, weight *= 2) sum += weight * ContainerLetterValue(owner.at(i));
+        for (int i = 0; i < 4; ++i, weight *= 2) sum += weight * containerLetterValue(owner.at(i));
         for (int i = 0; i < 6; ++i, weight *= 2) sum += weight * digits[i];
 
         int checkDigit = sum % 11;
@@ -321,12 +333,9 @@ void TfMaritime::DecodeMmsi(const QString& mmsi) {
     InfoMemo2->raise();
 
     static const char* const regions[] = {
-        "Region: Europe",
-        "Region: North and Central America and Caribbean",
-        "Region: Asia",
-        "Region: Oceana",
-        "Region: Africa",
-        "Region: South America",
+        "Region: Europe", "Region: North and Central America and Caribbean",
+        "Region: Asia",   "Region: Oceana",
+        "Region: Africa", "Region: South America",
     };
     const int d1 = digits[0];
     switch (d1) {

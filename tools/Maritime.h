@@ -25,9 +25,11 @@ struct CirmRow {
     QString date;
 };
 
-// The equivalent value of a capital letter in a container code (ISO 6346): A = 10, then on
-// upward skipping the multiples of 11. Anything but A to Z raises a conversion error.
-int ContainerLetterValue(QChar letter);
+// The equivalent values of the capitals A to Z in a container code (ISO 6346): from A = 10
+// upward, skipping the multiples of 11.
+extern const std::array<int, 26> ContainerLetterValues;
+// The value of one owner-code character; anything but A to Z raises a conversion error.
+int containerLetterValue(QChar letter);
 
 // Splits a list item, trimmed first, into pieces at a separator: each piece ends where the
 // separator's cut character stands and the next begins after it, so the blanks of a " - "

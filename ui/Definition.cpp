@@ -135,7 +135,8 @@ void applyJson(QObject* object, const ClassInfo* cls, const QString& componentNa
             for (qsizetype i = 0; i < items.size(); ++i) {
                 const QString itemPath = QStringLiteral("%1[%2]").arg(shown).arg(i);
                 if (!items[i].isObject())
-                    fail(readingError(componentName, itemPath, QStringLiteral("Invalid property value")));
+                    fail(readingError(componentName, itemPath,
+                                      QStringLiteral("Invalid property value")));
                 QObject* item = p.objectClass->addItem(owned);
                 const QJsonObject o = items[i].toObject();
                 for (auto it = o.begin(); it != o.end(); ++it)

@@ -1,8 +1,9 @@
 #include "ui/StatusBar.h"
 
+#include <qdrawutil.h>
+
 #include <QEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include "ui/PropertyLists.h"
 
@@ -45,8 +46,8 @@ const ClassInfo& TStatusPanel::classInfo() {
             &TStatusPanel::setAlignment, [](QObject* o) {
                 return dynamic_cast<TStatusPanel*>(o)->alignment() != Alignment::taLeftJustify;
             }));
-        c.properties.push_back(
-            props::text<TStatusPanel>(QStringLiteral("Text"), &TStatusPanel::Text, &TStatusPanel::setText));
+        c.properties.push_back(props::text<TStatusPanel>(
+            QStringLiteral("Text"), &TStatusPanel::Text, &TStatusPanel::setText));
         c.properties.push_back(integer<TStatusPanel>(QStringLiteral("Width"), &TStatusPanel::Width,
                                                      &TStatusPanel::setWidth,
                                                      [](QObject*) { return true; }));
@@ -193,20 +194,17 @@ const ClassInfo& TStatusBar::classInfo() {
         c.properties.push_back(colorOf(clBtnFace));
         c.properties.push_back(enabled());
         c.properties.push_back(props::font());
-        c.properties.push_back(object(QStringLiteral("Panels"), &TStatusPanels::classInfo(),
-                                      [](QObject* o) -> QObject* {
-                                          return dynamic_cast<TStatusBar*>(o)->Panels();
-                                      }));
+        c.properties.push_back(
+            object(QStringLiteral("Panels"), &TStatusPanels::classInfo(),
+                   [](QObject* o) -> QObject* { return dynamic_cast<TStatusBar*>(o)->Panels(); }));
         c.properties.push_back(parentColor(false));
         c.properties.push_back(parentFont());
         c.properties.push_back(parentShowHint());
         c.properties.push_back(showHint());
-        c.properties.push_back(boolean<TStatusBar>(QStringLiteral("SimplePanel"),
-                                                   &TStatusBar::SimplePanel,
-                                                   &TStatusBar::setSimplePanel));
-        c.properties.push_back(props::text<TStatusBar>(QStringLiteral("SimpleText"),
-                                                       &TStatusBar::SimpleText,
-                                                       &TStatusBar::setSimpleText));
+        c.properties.push_back(boolean<TStatusBar>(
+            QStringLiteral("SimplePanel"), &TStatusBar::SimplePanel, &TStatusBar::setSimplePanel));
+        c.properties.push_back(props::text<TStatusBar>(
+            QStringLiteral("SimpleText"), &TStatusBar::SimpleText, &TStatusBar::setSimpleText));
         c.properties.push_back(visible());
         c.events = controlEvents();
         return c;

@@ -24,7 +24,9 @@ struct RowName {
     }
 };
 
-QString text(const char* s) { return QString::fromUtf8(s); }
+QString text(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 class MaritimeTest : public qvtest::WindowTest {
 protected:
@@ -103,8 +105,8 @@ TEST_F(MaritimeTest, WindowAsLaidOut) {
     EXPECT_EQ(fMaritime->SBar1->Panels()->Items(0)->Width(), 250);
     EXPECT_EQ(fMaritime->SBar1->Panels()->Items(1)->Width(), 150);
 
-    for (ui::TShape* s : {fMaritime->ResultColor, fMaritime->IMOResultColor,
-                          fMaritime->MMSIResultColor}) {
+    for (ui::TShape* s :
+         {fMaritime->ResultColor, fMaritime->IMOResultColor, fMaritime->MMSIResultColor}) {
         EXPECT_EQ(light(s), ui::clBtnFace) << s->Name().toStdString();
         EXPECT_FALSE(s->Enabled()) << s->Name().toStdString();
     }
@@ -138,7 +140,9 @@ struct ContainerRow {
     ui::TColor ownerColor;
 };
 
-void PrintTo(const ContainerRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ContainerRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ContainerChecks : public MaritimeTest, public testing::WithParamInterface<ContainerRow> {};
 
@@ -164,17 +168,16 @@ const ContainerRow containerRows[] = {
      "The Check Digit = 10", ui::clLime, ui::clWindow},
     {"remainder 10 given as 1", "CSQU", "0000071", "0", "The Container number is wrong!",
      "The Check Digit = 10", ui::clRed, ui::clWindow},
-    {"remainder 10 without check digit", "CSQU", "000007", "0", "",
-     "The Check Digit is missing", ui::clYellow, ui::clWindow},
+    {"remainder 10 without check digit", "CSQU", "000007", "0", "", "The Check Digit is missing",
+     ui::clYellow, ui::clWindow},
     {"detachable equipment", "CSQJ", "3054386", "6", "The Container number is correct!",
      "Detachable Freight container-related equipment", ui::clLime, ui::clWindow},
-    {"trailer", "CSQZ", "3054387", "7", "The Container number is correct!",
-     "Trailers and Chassis", ui::clLime, ui::clWindow},
+    {"trailer", "CSQZ", "3054387", "7", "The Container number is correct!", "Trailers and Chassis",
+     ui::clLime, ui::clWindow},
     {"reefer", "CSQR", "3054381", "1", "The Container number is correct!",
      "Reefer Containers (Own Refrigeration System)", ui::clLime, ui::clWindow},
-    {"unknown category still compared", "ABCX", "3054382", "2",
-     "The Container number is correct!", "Product Group Code is wrong!", ui::clLime,
-     ui::clYellow},
+    {"unknown category still compared", "ABCX", "3054382", "2", "The Container number is correct!",
+     "Product Group Code is wrong!", ui::clLime, ui::clYellow},
     {"unknown category wrong digit", "ABCX", "3054380", "2", "The Container number is wrong!",
      "Product Group Code is wrong!", ui::clRed, ui::clYellow},
     {"zeros", "CSQU", "0000001", "1", "The Container number is correct!", "Freight Containers",
@@ -202,7 +205,9 @@ struct IncompleteRow {
     const char* number;
 };
 
-void PrintTo(const IncompleteRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const IncompleteRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class IncompleteContainer : public MaritimeTest,
                             public testing::WithParamInterface<IncompleteRow> {};
@@ -221,10 +226,8 @@ TEST_P(IncompleteContainer, BeepMessageAndRedLight) {
 }
 
 const IncompleteRow incompleteRows[] = {
-    {"owner of three", "CSQ", "3054383"},
-    {"owner of five", "CSQUX", "3054383"},
-    {"number of five", "CSQU", "30543"},
-    {"empty owner", "", "3054383"},
+    {"owner of three", "CSQ", "3054383"}, {"owner of five", "CSQUX", "3054383"},
+    {"number of five", "CSQU", "30543"},  {"empty owner", "", "3054383"},
     {"empty number", "CSQU", ""},
 };
 
@@ -239,7 +242,9 @@ struct UnreadableRow {
     ui::TColor ownerColor;
 };
 
-void PrintTo(const UnreadableRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const UnreadableRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class UnreadableContainer : public MaritimeTest,
                             public testing::WithParamInterface<UnreadableRow> {};
@@ -291,7 +296,9 @@ struct SplitRow {
     const char* number;
 };
 
-void PrintTo(const SplitRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const SplitRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class PastedContainerCode : public MaritimeTest, public testing::WithParamInterface<SplitRow> {};
 
@@ -390,7 +397,9 @@ struct ImoRow {
     ui::TColor light;
 };
 
-void PrintTo(const ImoRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ImoRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ImoChecks : public MaritimeTest, public testing::WithParamInterface<ImoRow> {};
 
@@ -484,7 +493,9 @@ struct PublishedRow {
     bool valid;
 };
 
-void PrintTo(const PublishedRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const PublishedRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 // Container numbers: the worked example of ISO 6346 (CSQU 305438 3, as quoted in the standard's
 // literature and its Wikipedia article), the BIC's example of a complete code (BICU 123456 5)
@@ -596,7 +607,9 @@ struct MmsiRow {
     ui::TColor field;
 };
 
-void PrintTo(const MmsiRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const MmsiRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class MmsiDecoding : public MaritimeTest, public testing::WithParamInterface<MmsiRow> {};
 
@@ -663,20 +676,30 @@ const MmsiRow mmsiRows[] = {
     {"unknown MID", "200123456",
      QStringList{ships, QStringLiteral("Region: Europe")} + notFoundBlock(), ui::clYellow,
      ui::clYellow},
-    {"coast station", "002111234",
-     {QStringLiteral("Type: Ship group, coast station, or group of coast stations")}, ui::clBtnFace,
+    {"coast station",
+     "002111234",
+     {QStringLiteral("Type: Ship group, coast station, or group of coast stations")},
+     ui::clBtnFace,
      ui::clWindow},
-    {"SAR aircraft", "111234567", {QStringLiteral("Type: SAR aircraft")}, ui::clBtnFace,
+    {"SAR aircraft",
+     "111234567",
+     {QStringLiteral("Type: SAR aircraft")},
+     ui::clBtnFace,
      ui::clWindow},
-    {"handheld", "812345678", {QStringLiteral("Type: Handheld VHF transceiver with DSC and GNSS")},
-     ui::clBtnFace, ui::clWindow},
+    {"handheld",
+     "812345678",
+     {QStringLiteral("Type: Handheld VHF transceiver with DSC and GNSS")},
+     ui::clBtnFace,
+     ui::clWindow},
     {"SART of Jotron", "970011234",
      QStringList{freeForm, indent + QStringLiteral("Search and Rescue Transponders")} +
          cirmBlock(QStringLiteral("01"), QStringLiteral("Jotron AS"), QStringLiteral("Norway"),
                    QStringLiteral("28 April 2009")),
      ui::clLime, ui::clWindow},
-    {"SART of unknown maker", "970021234",
-     {freeForm, indent + QStringLiteral("Search and Rescue Transponders")}, ui::clYellow,
+    {"SART of unknown maker",
+     "970021234",
+     {freeForm, indent + QStringLiteral("Search and Rescue Transponders")},
+     ui::clYellow,
      ui::clYellow},
     {"MOB device", "972601234",
      QStringList{freeForm, indent + QStringLiteral("Man overboard DSC and/or AIS devices")} +
@@ -684,7 +707,8 @@ const MmsiRow mmsiRows[] = {
                    QStringLiteral("United Kingdom"), QStringLiteral("4 July 2011")),
      ui::clLime, ui::clWindow},
     {"EPIRB", "974111234",
-     QStringList{freeForm, indent + QStringLiteral("406 MHz EPIRBs fitted with an AIS transmitter")} +
+     QStringList{freeForm,
+                 indent + QStringLiteral("406 MHz EPIRBs fitted with an AIS transmitter")} +
          cirmBlock(QStringLiteral("11"), QStringLiteral("McMurdo"),
                    QStringLiteral("United Kingdom"), QStringLiteral("26 Nov 2009")),
      ui::clLime, ui::clWindow},
@@ -704,13 +728,21 @@ const MmsiRow mmsiRows[] = {
                    QStringLiteral("Not used reserved for approvals and trials"),
                    QStringLiteral(" "), QString()),
      ui::clLime, ui::clWindow},
-    {"craft of a parent ship", "981234567",
-     {freeForm, indent + QStringLiteral("craft associated with a parent ship")}, ui::clBtnFace,
+    {"craft of a parent ship",
+     "981234567",
+     {freeForm, indent + QStringLiteral("craft associated with a parent ship")},
+     ui::clBtnFace,
      ui::clWindow},
-    {"navigational aid", "991234567", {freeForm, indent + QStringLiteral("navigational aids")},
-     ui::clBtnFace, ui::clWindow},
-    {"unknown free form", "951234567", {freeForm, QStringLiteral("ID: Unknown or Wrong")},
-     ui::clBtnFace, ui::clWindow},
+    {"navigational aid",
+     "991234567",
+     {freeForm, indent + QStringLiteral("navigational aids")},
+     ui::clBtnFace,
+     ui::clWindow},
+    {"unknown free form",
+     "951234567",
+     {freeForm, QStringLiteral("ID: Unknown or Wrong")},
+     ui::clBtnFace,
+     ui::clWindow},
 };
 
 INSTANTIATE_TEST_SUITE_P(Maritime, MmsiDecoding, testing::ValuesIn(mmsiRows), RowName{});
@@ -859,7 +891,9 @@ struct SplitItemRow {
     QStringList expected;
 };
 
-void PrintTo(const SplitItemRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const SplitItemRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ListItems : public testing::TestWithParam<SplitItemRow> {};
 
@@ -871,31 +905,52 @@ TEST_P(ListItems, SplitIntoPieces) {
 }
 
 const SplitItemRow listItemRows[] = {
-    {"country with sovereignty", "Adelie Land - France - 501", " - ", '-', 3,
+    {"country with sovereignty",
+     "Adelie Land - France - 501",
+     " - ",
+     '-',
+     3,
      {"Adelie Land ", " France ", " 501"}},
     {"sovereign country", "Afghanistan - - 401", " - ", '-', 3, {"Afghanistan ", " ", " 401"}},
-    {"one hyphen", "Croatia (Republic of) - 238", " - ", '-', 3,
+    {"one hyphen",
+     "Croatia (Republic of) - 238",
+     " - ",
+     '-',
+     3,
      {"Croatia (Republic of) ", "", " 238"}},
-    {"hyphen inside the name", "Guinea-Bissau (Republic of) - - 630", " - ", '-', 3,
+    {"hyphen inside the name",
+     "Guinea-Bissau (Republic of) - - 630",
+     " - ",
+     '-',
+     3,
      {"Guinea-Bissau (Republic of) ", " ", " 630"}},
     {"trimmed first", "  Greece - 237,239\t", " - ", '-', 3, {"Greece ", "", " 237,239"}},
     {"no separator", "Atlantis", " - ", '-', 3, {"", "", "Atlantis"}},
-    {"manufacturer", "01;Jotron AS;Norway;28 April 2009", ";", ';', 4,
+    {"manufacturer",
+     "01;Jotron AS;Norway;28 April 2009",
+     ";",
+     ';',
+     4,
      {"01", "Jotron AS", "Norway", "28 April 2009"}},
     {"blank address, empty date", "00;Not used; ;", ";", ';', 4, {"00", "Not used", " ", ""}},
-    {"tab kept inside", "80;Tian Jin; \tTianjin; \t10 October 2012", ";", ';', 4,
+    {"tab kept inside",
+     "80;Tian Jin; \tTianjin; \t10 October 2012",
+     ";",
+     ';',
+     4,
      {"80", "Tian Jin", " \tTianjin", " \t10 October 2012"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Maritime, ListItems, testing::ValuesIn(listItemRows), RowName{});
 
 TEST(ContainerLetters, ValuesSkipTheMultiplesOfEleven) {
-    const int expected[26] = {10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24,
-                              25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38};
+    const std::array<int, 26> expected = {10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24,
+                                          25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38};
+    EXPECT_EQ(ContainerLetterValues, expected);
     for (int i = 0; i < 26; ++i)
-        EXPECT_EQ(ContainerLetterValue(QChar(u'A' + i)), expected[i]) << char('A' + i);
+        EXPECT_EQ(containerLetterValue(QChar(u'A' + i)), expected[i]) << char('A' + i);
     for (const char c : {'a', '1', ' ', '@', '['})
-        EXPECT_THROW(ContainerLetterValue(QChar::fromLatin1(c)), rt::EConvertError) << c;
+        EXPECT_THROW(containerLetterValue(QChar::fromLatin1(c)), rt::EConvertError) << c;
 }
 
 }  // namespace
