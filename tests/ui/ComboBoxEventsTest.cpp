@@ -4,11 +4,6 @@
 #include "ui/ComboBox.h"
 #include "ui/Definition.h"
 
-// Readable texts in failure messages.
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 // One box with only OnChange bound, one with OnSelect as well.
