@@ -240,7 +240,7 @@ quint8 ImageReader::readByte() {
 QByteArray ImageReader::readBytes(qint64 count) {
     if (count == 0) return {};
     // A length beyond the end of the data is a read error, not a reason to allocate it.
-    if (!device_.isSequential() && count > device_.size() - device_.pos()) readError();
+    if (size_ >= 0 && count > size_ - device_.pos()) readError();
     QByteArray b = device_.read(count);
     if (b.size() != count) readError();
     return b;

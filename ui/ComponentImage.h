@@ -26,7 +26,8 @@ QByteArray componentImage(QObject* component);
 // loading state while its image is read and gets loaded() at the end, also after a fault.
 class ImageReader {
 public:
-    explicit ImageReader(QIODevice& device) : device_(device) {}
+    explicit ImageReader(QIODevice& device)
+        : device_(device), size_(device.isSequential() ? -1 : device.size()) {}
     // The image's component name is not checked: images are applied by position.
     void readComponent(QObject* component);
 
@@ -41,6 +42,7 @@ private:
     void readProperty(QObject* component, const QString& componentName, const QString& path);
 
     QIODevice& device_;
+    qint64 size_;  // -1 for a sequential device
 };
 
 // The program's file streams. Opening for reading raises rt::EFOpenError "Cannot open file

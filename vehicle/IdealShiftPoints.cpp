@@ -27,7 +27,8 @@ bool emptyOrZero(const ui::TEdit* e) {
 }
 
 // Road speed in km/h, one decimal, at engine speed rpm in a gear of ratio gear.
-QString roadSpeed(int rpm, double gear, double tireDiameter, double rearGear, double factor) {
+QString roadSpeed(int rpm, long double gear, long double tireDiameter, long double rearGear,
+                  long double factor) {
     const rt::Ext speed = rt::Ext(rpm) * tireDiameter / (rt::Ext(rearGear) * gear * 336) *
                           rt::Ext(1.609344L) * factor;
     return rt::floatText(rt::roundTo(speed.value(), 1));
@@ -146,20 +147,21 @@ void TSP::ResetShiftTable() {
 }
 
 void TSP::bCalcClick(QObject*) {
-    double factor = 1.0;
+    // The table's numbers live only during the click, in extended precision.
+    long double factor = 1.0L;
     if (!emptyOrZero(eF)) rt::tryParseFloat(eF->Text(), factor);
     ResetShiftTable();
 
     // A ratio or diameter that is not a number counts as missing, as an empty one does.
-    double tireDiameter = 0;
-    double rearGear = 0;
+    long double tireDiameter = 0;
+    long double rearGear = 0;
     const bool withSpeed = !emptyOrZero(eTD) && !emptyOrZero(eRG) &&
                            rt::tryParseFloat(eTD->Text(), tireDiameter) &&
                            rt::tryParseFloat(eRG->Text(), rearGear);
 
     for (int i = 1; i < Rows; ++i) {
-        double gear = 0;
-        double next = 0;
+        long double gear = 0;
+        long double next = 0;
         const bool ready = !emptyOrZero(eG[i]) && !emptyOrZero(eG[i + 1]) && !emptyOrZero(eR[i]) &&
                            rt::tryParseFloat(eG[i]->Text(), gear) &&
                            rt::tryParseFloat(eG[i + 1]->Text(), next);
