@@ -39,12 +39,12 @@ struct NamedCharset {
 
 // The character sets that have a standard name.
 constexpr NamedCharset charsets[] = {
-    {"ANSI_CHARSET", 0},          {"DEFAULT_CHARSET", 1},      {"SYMBOL_CHARSET", 2},
-    {"MAC_CHARSET", 77},          {"SHIFTJIS_CHARSET", 128},   {"HANGEUL_CHARSET", 129},
-    {"JOHAB_CHARSET", 130},       {"GB2312_CHARSET", 134},     {"CHINESEBIG5_CHARSET", 136},
-    {"GREEK_CHARSET", 161},       {"TURKISH_CHARSET", 162},    {"VIETNAMESE_CHARSET", 163},
-    {"HEBREW_CHARSET", 177},      {"ARABIC_CHARSET", 178},     {"BALTIC_CHARSET", 186},
-    {"RUSSIAN_CHARSET", 204},     {"THAI_CHARSET", 222},       {"EASTEUROPE_CHARSET", 238},
+    {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1},    {"SYMBOL_CHARSET", 2},
+    {"MAC_CHARSET", 77},      {"SHIFTJIS_CHARSET", 128}, {"HANGEUL_CHARSET", 129},
+    {"JOHAB_CHARSET", 130},   {"GB2312_CHARSET", 134},   {"CHINESEBIG5_CHARSET", 136},
+    {"GREEK_CHARSET", 161},   {"TURKISH_CHARSET", 162},  {"VIETNAMESE_CHARSET", 163},
+    {"HEBREW_CHARSET", 177},  {"ARABIC_CHARSET", 178},   {"BALTIC_CHARSET", 186},
+    {"RUSSIAN_CHARSET", 204}, {"THAI_CHARSET", 222},     {"EASTEUROPE_CHARSET", 238},
     {"OEM_CHARSET", 255},
 };
 
@@ -65,8 +65,12 @@ bool charsetFromName(const QString& name, int& value) {
     return false;
 }
 
-[[noreturn]] void readError() { throw rt::EReadError(QStringLiteral("Stream read error")); }
-[[noreturn]] void invalidValue() { throw rt::EReadError(QStringLiteral("Invalid property value")); }
+[[noreturn]] void readError() {
+    throw rt::EReadError(QStringLiteral("Stream read error"));
+}
+[[noreturn]] void invalidValue() {
+    throw rt::EReadError(QStringLiteral("Invalid property value"));
+}
 
 // ---------------------------------------------------------------- writing
 
@@ -207,7 +211,8 @@ private:
             if (p.stored && !p.stored(obj)) continue;
             if (p.kind == PropKind::Object) {
                 QObject* owned = p.object ? p.object(obj) : nullptr;
-                if (owned && p.objectClass) properties(owned, p.objectClass, prefix + p.name + u'.');
+                if (owned && p.objectClass)
+                    properties(owned, p.objectClass, prefix + p.name + u'.');
                 continue;
             }
             if (!p.get) continue;
@@ -221,7 +226,9 @@ private:
 
 }  // namespace
 
-void writeComponentImage(QByteArray& out, QObject* component) { Writer(out).component(component); }
+void writeComponentImage(QByteArray& out, QObject* component) {
+    Writer(out).component(component);
+}
 
 QByteArray componentImage(QObject* component) {
     QByteArray out;
@@ -246,11 +253,17 @@ QByteArray ImageReader::readBytes(qint64 count) {
     return b;
 }
 
-quint32 ImageReader::readUInt32() { return qFromLittleEndian<quint32>(readBytes(4).constData()); }
+quint32 ImageReader::readUInt32() {
+    return qFromLittleEndian<quint32>(readBytes(4).constData());
+}
 
-QByteArray ImageReader::readShortBytes() { return readBytes(readByte()); }
+QByteArray ImageReader::readShortBytes() {
+    return readBytes(readByte());
+}
 
-QString ImageReader::readShortString() { return QString::fromUtf8(readShortBytes()); }
+QString ImageReader::readShortString() {
+    return QString::fromUtf8(readShortBytes());
+}
 
 void ImageReader::readPrefix() {
     char c = 0;
@@ -282,8 +295,7 @@ void ImageReader::readProperty(QObject* component, const QString& componentName,
     // Follow the path through the owned objects; a fault inside a font names the font's class.
     QString owner = componentName;
     auto fail = [&](const QString& fault) -> void {
-        throw rt::EReadError(
-            QStringLiteral("Error reading %1.%2: %3").arg(owner, path, fault));
+        throw rt::EReadError(QStringLiteral("Error reading %1.%2: %3").arg(owner, path, fault));
     };
     const QStringList parts = path.split(u'.');
     QObject* obj = component;
@@ -449,8 +461,9 @@ void ImageReader::readComponent(QObject* component) {
 
 void openForReading(QFile& file) {
     if (!file.open(QIODevice::ReadOnly)) {
-        throw rt::EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+        throw rt::EFOpenError(
+            QStringLiteral("Cannot open file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
     }
 }
 

@@ -28,7 +28,9 @@ QStringList DecodedImage::entryNames() const {
     return names;
 }
 
-bool DecodedImage::has(const QString& entry) const { return entryNames().contains(entry); }
+bool DecodedImage::has(const QString& entry) const {
+    return entryNames().contains(entry);
+}
 
 QString DecodedImage::value(const QString& entry) const {
     for (const auto& e : entries) {

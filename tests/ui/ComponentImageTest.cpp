@@ -62,16 +62,22 @@ const QByteArray probeJson = R"({
   ]
 })";
 
-const QStringList carItems{
-    QStringLiteral("M5 e39 2003 - M6"), QStringLiteral("M5 e60 2006 - SMG III"),
-    QStringLiteral("M5 e60 2007 - M6 "), QStringLiteral("Holden Caprice 2003 - A4"),
-    QStringLiteral("T56 - M6"), QStringLiteral("T56 - M6 - Mustang Cobra R 2000"),
-    QStringLiteral("Cadillac CTS-V 2009 - Tremec TR6060 M6"), QStringLiteral("Corvette C6 ZR1 2009 - M6"),
-    QStringLiteral("Chrysler 300C SRT8 2010 -A5"), QStringLiteral("Lexus IS F 2011 - A8"),
-    QStringLiteral("Mustang GT 5.0 2011 - M6")};
+const QStringList carItems{QStringLiteral("M5 e39 2003 - M6"),
+                           QStringLiteral("M5 e60 2006 - SMG III"),
+                           QStringLiteral("M5 e60 2007 - M6 "),
+                           QStringLiteral("Holden Caprice 2003 - A4"),
+                           QStringLiteral("T56 - M6"),
+                           QStringLiteral("T56 - M6 - Mustang Cobra R 2000"),
+                           QStringLiteral("Cadillac CTS-V 2009 - Tremec TR6060 M6"),
+                           QStringLiteral("Corvette C6 ZR1 2009 - M6"),
+                           QStringLiteral("Chrysler 300C SRT8 2010 -A5"),
+                           QStringLiteral("Lexus IS F 2011 - A8"),
+                           QStringLiteral("Mustang GT 5.0 2011 - M6")};
 
 // The bytes of an image of eR2 from the signature up to (not including) its entries.
-Bytes eR2Head() { return Bytes().raw("TPF0").str("TEdit").str("eR2"); }
+Bytes eR2Head() {
+    return Bytes().raw("TPF0").str("TEdit").str("eR2");
+}
 
 // The entry bytes of the value written for one entry name in an image.
 QByteArray entryValueBytes(const QByteArray& image, const QString& name) {
@@ -103,26 +109,45 @@ protected:
 
 TEST_F(ComponentImageTest, EditImageMatchesTheWorkedExample) {
     const QByteArray expected = eR2Head()
-                                    .str("Left").hex({0x02, 0x40})
-                                    .str("Top").hex({0x03, 0x20, 0x01})
-                                    .str("Width").hex({0x02, 0x23})
-                                    .str("Height").hex({0x02, 0x15})
-                                    .str("NumbersOnly").hex({0x09})
-                                    .str("TabOrder").hex({0x02, 0x0F})
-                                    .str("Text").hex({0x06}).str("7000")
+                                    .str("Left")
+                                    .hex({0x02, 0x40})
+                                    .str("Top")
+                                    .hex({0x03, 0x20, 0x01})
+                                    .str("Width")
+                                    .hex({0x02, 0x23})
+                                    .str("Height")
+                                    .hex({0x02, 0x15})
+                                    .str("NumbersOnly")
+                                    .hex({0x09})
+                                    .str("TabOrder")
+                                    .hex({0x02, 0x0F})
+                                    .str("Text")
+                                    .hex({0x06})
+                                    .str("7000")
                                     .hex({0x00, 0x00});
     EXPECT_EQ(ui::componentImage(w.eR2).toHex(' '), expected.toHex(' '));
 }
 
 TEST_F(ComponentImageTest, ComboImageMatchesTheWorkedExample) {
-    Bytes expected = Bytes().raw("TPF0").str("TComboBox").str("GRL")
-                         .str("Left").hex({0x02, 0x08})
-                         .str("Top").hex({0x03, 0x26, 0x02})
-                         .str("Width").hex({0x03, 0xD8, 0x00})
-                         .str("Height").hex({0x02, 0x15})
-                         .str("TabOrder").hex({0x02, 0x2D})
-                         .str("Text").hex({0x06}).str("Car Selection")
-                         .str("Items.Strings").hex({0x01});
+    Bytes expected = Bytes()
+                         .raw("TPF0")
+                         .str("TComboBox")
+                         .str("GRL")
+                         .str("Left")
+                         .hex({0x02, 0x08})
+                         .str("Top")
+                         .hex({0x03, 0x26, 0x02})
+                         .str("Width")
+                         .hex({0x03, 0xD8, 0x00})
+                         .str("Height")
+                         .hex({0x02, 0x15})
+                         .str("TabOrder")
+                         .hex({0x02, 0x2D})
+                         .str("Text")
+                         .hex({0x06})
+                         .str("Car Selection")
+                         .str("Items.Strings")
+                         .hex({0x01});
     for (const QString& item : carItems) expected.hex({0x06}).str(item.toLatin1());
     expected.hex({0x00, 0x00, 0x00});
     EXPECT_EQ(ui::componentImage(w.GRL).toHex(' '), expected.data().toHex(' '));
@@ -132,14 +157,31 @@ TEST_F(ComponentImageTest, EntriesOfALabelledEditWithItsOwnFont) {
     const auto images = qvtest::decodeImages(ui::componentImage(w.eTD));
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].className, QStringLiteral("TLabeledEdit"));
-    EXPECT_EQ(images[0].entryNames(),
-              QStringList({"Left", "Top", "Width", "Height", "Hint", "EditLabel.Width",
-                           "EditLabel.Height", "EditLabel.Caption", "EditLabel.Font.Charset",
-                           "EditLabel.Font.Color", "EditLabel.Font.Height", "EditLabel.Font.Name",
-                           "EditLabel.Font.Style", "EditLabel.ParentFont", "Font.Charset",
-                           "Font.Color", "Font.Height", "Font.Name", "Font.Style",
-                           "LabelPosition", "ParentFont", "ParentShowHint", "ShowHint",
-                           "TabOrder", "Text"}));
+    EXPECT_EQ(images[0].entryNames(), QStringList({"Left",
+                                                   "Top",
+                                                   "Width",
+                                                   "Height",
+                                                   "Hint",
+                                                   "EditLabel.Width",
+                                                   "EditLabel.Height",
+                                                   "EditLabel.Caption",
+                                                   "EditLabel.Font.Charset",
+                                                   "EditLabel.Font.Color",
+                                                   "EditLabel.Font.Height",
+                                                   "EditLabel.Font.Name",
+                                                   "EditLabel.Font.Style",
+                                                   "EditLabel.ParentFont",
+                                                   "Font.Charset",
+                                                   "Font.Color",
+                                                   "Font.Height",
+                                                   "Font.Name",
+                                                   "Font.Style",
+                                                   "LabelPosition",
+                                                   "ParentFont",
+                                                   "ParentShowHint",
+                                                   "ShowHint",
+                                                   "TabOrder",
+                                                   "Text"}));
     EXPECT_EQ(images[0].value("Font.Charset"), QStringLiteral("DEFAULT_CHARSET"));
     EXPECT_EQ(images[0].value("Font.Color"), QStringLiteral("clWindowText"));
     EXPECT_EQ(images[0].value("Font.Height"), QStringLiteral("-11"));
@@ -203,7 +245,8 @@ class TextTypes : public ComponentImageTest, public ::testing::WithParamInterfac
 TEST_P(TextTypes, WrittenAsTheRulesSay) {
     w.eX->setText(GetParam().text);
     const QByteArray image = ui::componentImage(w.eX);
-    EXPECT_EQ(entryValueBytes(image, QStringLiteral("Text")).toHex(' '), GetParam().bytes.toHex(' '));
+    EXPECT_EQ(entryValueBytes(image, QStringLiteral("Text")).toHex(' '),
+              GetParam().bytes.toHex(' '));
     // And read back to the same text.
     w.eR2->setText(QStringLiteral("other"));
     EXPECT_EQ(readInto(image, w.eR2), QString());
@@ -236,7 +279,8 @@ TEST_F(ComponentImageTest, IdentifiersSetsAndBooleans) {
     w.eX->Font()->setCharset(238);
     w.eX->setNumbersOnly(true);
     QByteArray image = ui::componentImage(w.eX);
-    EXPECT_EQ(entryValueBytes(image, QStringLiteral("Color")), Bytes().hex({7}).str("clYellow").data());
+    EXPECT_EQ(entryValueBytes(image, QStringLiteral("Color")),
+              Bytes().hex({7}).str("clYellow").data());
     EXPECT_EQ(entryValueBytes(image, QStringLiteral("Font.Style")),
               Bytes().hex({11}).str("fsBold").str("fsItalic").hex({0}).data());
     EXPECT_EQ(entryValueBytes(image, QStringLiteral("Font.Charset")),
@@ -328,8 +372,15 @@ TEST_F(ComponentImageTest, TextsOfEveryTypeAreRead) {
 TEST_F(ComponentImageTest, PrefixIsSkipped) {
     for (const QByteArray& prefix : {QByteArray::fromHex("f0"), QByteArray::fromHex("f20203"),
                                      QByteArray::fromHex("f6030001")}) {
-        const QByteArray image = Bytes().raw("TPF0").raw(prefix).str("TEdit").str("eR2")
-                                     .str("Text").hex({6}).str("5") .hex({0, 0});
+        const QByteArray image = Bytes()
+                                     .raw("TPF0")
+                                     .raw(prefix)
+                                     .str("TEdit")
+                                     .str("eR2")
+                                     .str("Text")
+                                     .hex({6})
+                                     .str("5")
+                                     .hex({0, 0});
         EXPECT_EQ(readInto(image, w.eR2), QString()) << prefix.toHex().constData();
         EXPECT_EQ(w.eR2->Text(), QStringLiteral("5"));
         w.eR2->setText(QString());
@@ -338,10 +389,21 @@ TEST_F(ComponentImageTest, PrefixIsSkipped) {
 
 TEST_F(ComponentImageTest, ComboReadsItsListTextAndSelection) {
     // ItemIndex comes before the list it selects from; it applies at the end of the image.
-    const QByteArray image = Bytes().raw("TPF0").str("TComboBox").str("GRL")
-                                 .str("ItemIndex").hex({2, 1})
-                                 .str("Text").hex({6}).str("typed")
-                                 .str("Items.Strings").hex({1, 6}).str("A").hex({6}).str("B").hex({0})
+    const QByteArray image = Bytes()
+                                 .raw("TPF0")
+                                 .str("TComboBox")
+                                 .str("GRL")
+                                 .str("ItemIndex")
+                                 .hex({2, 1})
+                                 .str("Text")
+                                 .hex({6})
+                                 .str("typed")
+                                 .str("Items.Strings")
+                                 .hex({1, 6})
+                                 .str("A")
+                                 .hex({6})
+                                 .str("B")
+                                 .hex({0})
                                  .hex({0, 0});
     ASSERT_EQ(readInto(image, w.GRL), QString());
     EXPECT_EQ(w.GRL->Items(), QStringList({"A", "B"}));
@@ -349,9 +411,17 @@ TEST_F(ComponentImageTest, ComboReadsItsListTextAndSelection) {
     EXPECT_EQ(w.GRL->Text(), QStringLiteral("B"));
 
     // Without a selection the stored text stands.
-    const QByteArray noIndex = Bytes().raw("TPF0").str("TComboBox").str("GRL")
-                                   .str("Text").hex({6}).str("Car Selection")
-                                   .str("Items.Strings").hex({1, 6}).str("C").hex({0})
+    const QByteArray noIndex = Bytes()
+                                   .raw("TPF0")
+                                   .str("TComboBox")
+                                   .str("GRL")
+                                   .str("Text")
+                                   .hex({6})
+                                   .str("Car Selection")
+                                   .str("Items.Strings")
+                                   .hex({1, 6})
+                                   .str("C")
+                                   .hex({0})
                                    .hex({0, 0});
     ASSERT_EQ(readInto(noIndex, w.GRL), QString());
     EXPECT_EQ(w.GRL->Items(), QStringList({"C"}));
@@ -359,8 +429,8 @@ TEST_F(ComponentImageTest, ComboReadsItsListTextAndSelection) {
     EXPECT_EQ(w.GRL->Text(), QStringLiteral("Car Selection"));
 
     // No list and no text: both stay.
-    const QByteArray bare = Bytes().raw("TPF0").str("TComboBox").str("GRL")
-                                .str("Left").hex({2, 8}).hex({0, 0});
+    const QByteArray bare =
+        Bytes().raw("TPF0").str("TComboBox").str("GRL").str("Left").hex({2, 8}).hex({0, 0});
     ASSERT_EQ(readInto(bare, w.GRL), QString());
     EXPECT_EQ(w.GRL->Items(), QStringList({"C"}));
     EXPECT_EQ(w.GRL->Text(), QStringLiteral("Car Selection"));
@@ -392,7 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Error reading eR2.Text: Stream read error"},
         FaultRow{"cutInValue", eR2Head().str("Text").hex({6, 4}).raw("70"),
                  "Error reading eR2.Text: Stream read error"},
-        FaultRow{"lengthBeyondEnd", eR2Head().str("Text").hex({12, 0xFF, 0xFF, 0xFF, 0x7F}).raw("ab"),
+        FaultRow{"lengthBeyondEnd",
+                 eR2Head().str("Text").hex({12, 0xFF, 0xFF, 0xFF, 0x7F}).raw("ab"),
                  "Error reading eR2.Text: Stream read error"},
         FaultRow{"wideCountBeyondEnd", eR2Head().str("Text").hex({18, 0xFF, 0xFF, 0xFF, 0xFF}),
                  "Error reading eR2.Text: Stream read error"},
@@ -411,15 +482,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "Error reading eR2.Left: Invalid property value"},
         FaultRow{"integerForText", eR2Head().str("Text").hex({2, 5, 0, 0}),
                  "Error reading eR2.Text: Invalid property value"},
-        FaultRow{"identifierForBoolean", eR2Head().str("NumbersOnly").hex({7}).str("True").hex({0, 0}),
+        FaultRow{"identifierForBoolean",
+                 eR2Head().str("NumbersOnly").hex({7}).str("True").hex({0, 0}),
                  "Error reading eR2.NumbersOnly: Invalid property value"},
-        FaultRow{"unknownEnumeration", eR2Head().str("Alignment").hex({7}).str("taNowhere").hex({0, 0}),
+        FaultRow{"unknownEnumeration",
+                 eR2Head().str("Alignment").hex({7}).str("taNowhere").hex({0, 0}),
                  "Error reading eR2.Alignment: Invalid property value"},
         FaultRow{"unknownColour", eR2Head().str("Color").hex({7}).str("clNoSuch").hex({0, 0}),
                  "Error reading eR2.Color: Invalid property value"},
-        FaultRow{"unknownCharset", eR2Head().str("Font.Charset").hex({7}).str("NO_CHARSET").hex({0, 0}),
+        FaultRow{"unknownCharset",
+                 eR2Head().str("Font.Charset").hex({7}).str("NO_CHARSET").hex({0, 0}),
                  "Error reading TFont.Font.Charset: Invalid property value"},
-        FaultRow{"unknownSetMember", eR2Head().str("Font.Style").hex({11}).str("fsHuge").hex({0, 0, 0}),
+        FaultRow{"unknownSetMember",
+                 eR2Head().str("Font.Style").hex({11}).str("fsHuge").hex({0, 0, 0}),
                  "Error reading TFont.Font.Style: Invalid property value"},
         FaultRow{"cutInFontEntry", eR2Head().str("Font.Height").hex({3, 0xF5}),
                  "Error reading TFont.Font.Height: Stream read error"},
@@ -430,18 +505,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComponentImageTest, EntriesBeforeAFaultStayApplied) {
-    const QByteArray image = eR2Head().str("Left").hex({2, 9}).str("Text").hex({6}).str("123")
-                                 .str("Top").hex({6}).str("x").hex({0, 0});
-    EXPECT_EQ(readInto(image, w.eR2), QStringLiteral("Error reading eR2.Top: Invalid property value"));
+    const QByteArray image = eR2Head()
+                                 .str("Left")
+                                 .hex({2, 9})
+                                 .str("Text")
+                                 .hex({6})
+                                 .str("123")
+                                 .str("Top")
+                                 .hex({6})
+                                 .str("x")
+                                 .hex({0, 0});
+    EXPECT_EQ(readInto(image, w.eR2),
+              QStringLiteral("Error reading eR2.Top: Invalid property value"));
     EXPECT_EQ(w.eR2->Left(), 9);
     EXPECT_EQ(w.eR2->Text(), QStringLiteral("123"));
     EXPECT_EQ(w.eR2->Top(), 288);
 }
 
 TEST_F(ComponentImageTest, ListOfNonTextsIsInvalid) {
-    const QByteArray image = Bytes().raw("TPF0").str("TComboBox").str("GRL")
-                                 .str("Items.Strings").hex({1, 2, 5, 0}).hex({0, 0});
-    EXPECT_EQ(readInto(image, w.GRL), QStringLiteral("Error reading GRL.Items.Strings: Invalid property value"));
+    const QByteArray image = Bytes()
+                                 .raw("TPF0")
+                                 .str("TComboBox")
+                                 .str("GRL")
+                                 .str("Items.Strings")
+                                 .hex({1, 2, 5, 0})
+                                 .hex({0, 0});
+    EXPECT_EQ(readInto(image, w.GRL),
+              QStringLiteral("Error reading GRL.Items.Strings: Invalid property value"));
     EXPECT_EQ(w.GRL->Items(), carItems);
 }
 
@@ -453,7 +543,8 @@ TEST_F(ComponentImageTest, FileOpenErrorNamesThePathAndTheReason) {
         ui::openForReading(file);
         ADD_FAILURE() << "no error";
     } catch (const rt::EFOpenError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path));
     }
 }
 
@@ -477,7 +568,8 @@ TEST_F(ComponentImageTest, FileCreateErrorNamesThePathAndTheReason) {
     } catch (const rt::EFCreateError& e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)))
             << e.message().toStdString();
-        EXPECT_GT(e.message().size(), QStringLiteral("Cannot create file \"%1\". ").arg(path).size());
+        EXPECT_GT(e.message().size(),
+                  QStringLiteral("Cannot create file \"%1\". ").arg(path).size());
     }
 }
 

@@ -9,17 +9,20 @@ namespace {
 
 class EditingProbe : public ui::Window {
 public:
-    EditingProbe() : ui::Window(nullptr, QStringLiteral("TEditingProbe"), QStringLiteral("EditingProbe")) {
+    EditingProbe()
+        : ui::Window(nullptr, QStringLiteral("TEditingProbe"), QStringLiteral("EditingProbe")) {
         ui::Binder b;
         bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(R"({
+        ui::loadWindowDefinition(this, b,
+                                 QJsonDocument::fromJson(R"({
           "class": "TEditingProbe", "name": "EditingProbe", "ClientWidth": 300, "ClientHeight": 100,
           "controls": [
             {"class": "TEdit", "name": "eDigits", "Left": 5, "Top": 5, "Width": 100, "Height": 21,
              "NumbersOnly": true, "TabOrder": 0, "Text": "7000"},
             {"class": "TComboBox", "name": "cbList", "Left": 5, "Top": 40, "Width": 100, "Height": 21,
              "TabOrder": 1, "Items": ["Alpha", "Beta"], "OnChange": "cbListChange"}
-          ]})").object());
+          ]})")
+                                     .object());
     }
     ui::TEdit* eDigits = nullptr;
     ui::TComboBox* cbList = nullptr;

@@ -18,16 +18,20 @@ namespace {
 using qvtest::Bytes;
 using ui::DialogCall;
 
-const QStringList builtInItems{
-    QStringLiteral("M5 e39 2003 - M6"), QStringLiteral("M5 e60 2006 - SMG III"),
-    QStringLiteral("M5 e60 2007 - M6 "), QStringLiteral("Holden Caprice 2003 - A4"),
-    QStringLiteral("T56 - M6"), QStringLiteral("T56 - M6 - Mustang Cobra R 2000"),
-    QStringLiteral("Cadillac CTS-V 2009 - Tremec TR6060 M6"), QStringLiteral("Corvette C6 ZR1 2009 - M6"),
-    QStringLiteral("Chrysler 300C SRT8 2010 -A5"), QStringLiteral("Lexus IS F 2011 - A8"),
-    QStringLiteral("Mustang GT 5.0 2011 - M6")};
+const QStringList builtInItems{QStringLiteral("M5 e39 2003 - M6"),
+                               QStringLiteral("M5 e60 2006 - SMG III"),
+                               QStringLiteral("M5 e60 2007 - M6 "),
+                               QStringLiteral("Holden Caprice 2003 - A4"),
+                               QStringLiteral("T56 - M6"),
+                               QStringLiteral("T56 - M6 - Mustang Cobra R 2000"),
+                               QStringLiteral("Cadillac CTS-V 2009 - Tremec TR6060 M6"),
+                               QStringLiteral("Corvette C6 ZR1 2009 - M6"),
+                               QStringLiteral("Chrysler 300C SRT8 2010 -A5"),
+                               QStringLiteral("Lexus IS F 2011 - A8"),
+                               QStringLiteral("Mustang GT 5.0 2011 - M6")};
 
-const QStringList presetNames{"eG1", "eR1", "eG2", "eR2", "eG3", "eR3", "eG4", "eR4",
-                              "eG5", "eR5", "eG6", "eR6", "eG7", "eR7", "eG8", "eR8",
+const QStringList presetNames{"eG1", "eR1", "eG2",  "eR2",  "eG3", "eR3", "eG4", "eR4",
+                              "eG5", "eR5", "eG6",  "eR6",  "eG7", "eR7", "eG8", "eR8",
                               "eG9", "eR9", "eG10", "eR10", "eRG", "eTD", "eF"};
 
 class ShiftPointsTest : public qvtest::WindowTest {
@@ -157,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleShiftRow{"emptyInto", "", "4.23", "7000", "", ""},
                       SingleShiftRow{"emptyFrom", "2.53", "", "7000", "", ""},
                       SingleShiftRow{"emptyEngineSpeed", "2.53", "4.23", "", "", ""},
-                      SingleShiftRow{"zeroWrittenOtherwiseIsANumber", "0.0", "4.23", "7000", "0", ""},
+                      SingleShiftRow{"zeroWrittenOtherwiseIsANumber", "0.0", "4.23", "7000", "0",
+                                     ""},
                       SingleShiftRow{"leadingZerosRead", "2.53", "4.23", "07000", "4186", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -196,7 +201,7 @@ TEST_F(ShiftPointsTest, SingleShiftZeroDivisors) {
 
 // ---------------------------------------------------------------- shift table
 
-const QStringList defaultResults{"4186/2814/61.1", "4620/2380/102.2", "5155/1845/154.9",
+const QStringList defaultResults{"4186/2814/61.1",  "4620/2380/102.2", "5155/1845/154.9",
                                  "5365/1235/198.3", "5478/1122/243.9", "6600/0/293.8"};
 
 TEST_F(ShiftPointsTest, TableWithTheDefaultTexts) {
@@ -215,7 +220,8 @@ struct FactorRow {
     const char* firstSpeed;
 };
 
-class SpeedometerFactor : public ShiftPointsTest, public ::testing::WithParamInterface<FactorRow> {};
+class SpeedometerFactor : public ShiftPointsTest,
+                          public ::testing::WithParamInterface<FactorRow> {};
 
 TEST_P(SpeedometerFactor, CorrectsTheRoadSpeed) {
     qvtest::retype(SP->eF, QString::fromUtf8(GetParam().factor));
@@ -237,7 +243,8 @@ TEST_F(ShiftPointsTest, GapInTheMiddleOfTheTable) {
     qvtest::click(SP->bCalc);
     EXPECT_EQ(results(), QStringList({"4186/2814/61.1", "4620/2380/102.2", "//", "5365/1235/198.3",
                                       "5478/1122/243.9", "6600/0/293.8"}));
-    EXPECT_EQ(yellow(), QStringList({"G3", "R3", "G4", "G7", "R7", "G8", "R8", "G9", "R9", "G10", "R10"}));
+    EXPECT_EQ(yellow(),
+              QStringList({"G3", "R3", "G4", "G7", "R7", "G8", "R8", "G9", "R9", "G10", "R10"}));
 }
 
 TEST_F(ShiftPointsTest, RatioThatIsNotANumberCountsAsMissing) {
@@ -255,7 +262,8 @@ struct SpeedInputRow {
     const char* rearGear;
 };
 
-class MissingSpeedInput : public ShiftPointsTest, public ::testing::WithParamInterface<SpeedInputRow> {};
+class MissingSpeedInput : public ShiftPointsTest,
+                          public ::testing::WithParamInterface<SpeedInputRow> {};
 
 TEST_P(MissingSpeedInput, LeavesTheRoadSpeedsEmpty) {
     qvtest::retype(SP->eTD, QString::fromUtf8(GetParam().tireDiameter));
@@ -304,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TableFaultRow{"zeroRatio", 2, "0.0", "Floating point division by zero.", {"0/7000/61.1"}},
         TableFaultRow{"zeroOverZero", 1, "0.0", "Invalid floating point operation.", {}},
-        TableFaultRow{"zeroRearGear", 0, "0.0", "Floating point division by zero.", {"4186/2814/"}}),
+        TableFaultRow{
+            "zeroRearGear", 0, "0.0", "Floating point division by zero.", {"4186/2814/"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct GearsRow {
@@ -313,7 +322,8 @@ struct GearsRow {
     const char* topSpeed;
 };
 
-class TopGearWithoutRepeat : public ShiftPointsTest, public ::testing::WithParamInterface<GearsRow> {};
+class TopGearWithoutRepeat : public ShiftPointsTest,
+                             public ::testing::WithParamInterface<GearsRow> {};
 
 TEST_P(TopGearWithoutRepeat, StillShowsItsRoadSpeed) {
     const QStringList ratios{"4.596", "2.724", "1.863", "1.464", "1.231",
@@ -365,9 +375,11 @@ TEST_P(BuiltInCar, ChosenFromTheListFillsAndCalculatesTheTable) {
     const int gears = static_cast<int>(car.rpms.size());
     EXPECT_EQ(SP->GRL->Text(), builtInItems[index]);
     for (int i = 1; i <= TSP::Rows; ++i) {
-        const QString ratio = i <= gears + 1 ? QString::fromLatin1(car.ratios[static_cast<size_t>(i - 1)])
-                                             : QString();
-        const QString rpm = i <= gears ? QString::fromLatin1(car.rpms[static_cast<size_t>(i - 1)]) : QString();
+        const QString ratio = i <= gears + 1
+                                  ? QString::fromLatin1(car.ratios[static_cast<size_t>(i - 1)])
+                                  : QString();
+        const QString rpm =
+            i <= gears ? QString::fromLatin1(car.rpms[static_cast<size_t>(i - 1)]) : QString();
         EXPECT_EQ(SP->eG[i]->Text(), ratio) << "row " << i;
         EXPECT_EQ(SP->eR[i]->Text(), rpm) << "row " << i;
         const bool failed = i > gears;
@@ -384,25 +396,44 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, BuiltInCar,
     ::testing::Values(
         CarRow{"m5e39", 0, defaultResults},
-        CarRow{"m5e60smg", 1, {"5479/2771/69.8", "5634/2616/105.1", "6335/1915/153.9", "6884/1366/200.3",
-                               "7112/1138/240.1", "6847/1403/278.5", "8250/0/335.5"}},
-        CarRow{"m5e60manual", 2, {"4876/3374/68.6", "5431/2819/116", "6213/2037/176.3", "6932/1318/234",
-                                  "7177/1073/278.5", "8250/0/320.1"}},
-        CarRow{"caprice", 3, {"3134/2766/73.4", "3569/2231/135.7", "3967/1733/216.8", "5000/0/273.2"}},
-        CarRow{"t56", 4, {"3948/1952/84.4", "4016/1484/117.5", "4230/1270/160.9", "4070/1430/209.2",
-                          "3716/1784/282.7", "4800/0/365.1"}},
-        CarRow{"cobraR", 5, {"4356/1894/71.1", "4317/1933/102", "4370/1880/147.6", "5000/1250/211.1",
-                             "4843/1407/263.8", "5500/0/299.6"}},
-        CarRow{"ctsv", 6, {"4148/2052/76.4", "4528/1672/114.1", "4769/1431/156.2", "4960/1240/203.1",
-                           "4882/1318/253.9", "5500/0/286"}},
-        CarRow{"zr1", 7, {"4569/1931/100.4", "4885/1615/142.8", "5371/1129/190.1", "5265/1235/230",
-                          "5376/1124/283.9", "6500/0/343.3"}},
-        CarRow{"srt8", 8, {"3782/2418/73.7", "3991/2209/120.7", "4397/1803/187.5", "5146/1054/264.4",
-                           "5500/0/282.6"}},
-        CarRow{"isf", 9, {"4030/2770/59.7", "4650/2150/100.7", "5343/1457/147.2", "5717/1083/187.3",
-                          "5523/1277/222.8", "5603/1197/274.2", "5403/1097/318.1", "5500/0/323.8"}},
-        CarRow{"mustangGT", 10, {"4647/2353/71.7", "4868/2132/107.9", "5467/1533/155.2", "5303/1697/198.7",
-                                 "4550/2450/262.2", "5000/0/288.2"}}),
+        CarRow{"m5e60smg",
+               1,
+               {"5479/2771/69.8", "5634/2616/105.1", "6335/1915/153.9", "6884/1366/200.3",
+                "7112/1138/240.1", "6847/1403/278.5", "8250/0/335.5"}},
+        CarRow{"m5e60manual",
+               2,
+               {"4876/3374/68.6", "5431/2819/116", "6213/2037/176.3", "6932/1318/234",
+                "7177/1073/278.5", "8250/0/320.1"}},
+        CarRow{
+            "caprice", 3, {"3134/2766/73.4", "3569/2231/135.7", "3967/1733/216.8", "5000/0/273.2"}},
+        CarRow{"t56",
+               4,
+               {"3948/1952/84.4", "4016/1484/117.5", "4230/1270/160.9", "4070/1430/209.2",
+                "3716/1784/282.7", "4800/0/365.1"}},
+        CarRow{"cobraR",
+               5,
+               {"4356/1894/71.1", "4317/1933/102", "4370/1880/147.6", "5000/1250/211.1",
+                "4843/1407/263.8", "5500/0/299.6"}},
+        CarRow{"ctsv",
+               6,
+               {"4148/2052/76.4", "4528/1672/114.1", "4769/1431/156.2", "4960/1240/203.1",
+                "4882/1318/253.9", "5500/0/286"}},
+        CarRow{"zr1",
+               7,
+               {"4569/1931/100.4", "4885/1615/142.8", "5371/1129/190.1", "5265/1235/230",
+                "5376/1124/283.9", "6500/0/343.3"}},
+        CarRow{"srt8",
+               8,
+               {"3782/2418/73.7", "3991/2209/120.7", "4397/1803/187.5", "5146/1054/264.4",
+                "5500/0/282.6"}},
+        CarRow{"isf",
+               9,
+               {"4030/2770/59.7", "4650/2150/100.7", "5343/1457/147.2", "5717/1083/187.3",
+                "5523/1277/222.8", "5603/1197/274.2", "5403/1097/318.1", "5500/0/323.8"}},
+        CarRow{"mustangGT",
+               10,
+               {"4647/2353/71.7", "4868/2132/107.9", "5467/1533/155.2", "5303/1697/198.7",
+                "4550/2450/262.2", "5000/0/288.2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShiftPointsTest, BuiltInCarsRepeatTheirTopRatio) {
@@ -446,33 +477,56 @@ TEST_F(ShiftPointsTest, BuiltInCarsGoByPosition) {
 // ---------------------------------------------------------------- car files
 
 TEST_F(ShiftPointsTest, EditImageMatchesTheWorkedExample) {
-    const QByteArray expected = Bytes().raw("TPF0").str("TEdit").str("eR2")
-                                    .str("Left").hex({0x02, 0x40})
-                                    .str("Top").hex({0x03, 0x20, 0x01})
-                                    .str("Width").hex({0x02, 0x23})
-                                    .str("Height").hex({0x02, 0x15})
-                                    .str("NumbersOnly").hex({0x09})
-                                    .str("TabOrder").hex({0x02, 0x0F})
-                                    .str("Text").hex({0x06}).str("7000")
+    const QByteArray expected = Bytes()
+                                    .raw("TPF0")
+                                    .str("TEdit")
+                                    .str("eR2")
+                                    .str("Left")
+                                    .hex({0x02, 0x40})
+                                    .str("Top")
+                                    .hex({0x03, 0x20, 0x01})
+                                    .str("Width")
+                                    .hex({0x02, 0x23})
+                                    .str("Height")
+                                    .hex({0x02, 0x15})
+                                    .str("NumbersOnly")
+                                    .hex({0x09})
+                                    .str("TabOrder")
+                                    .hex({0x02, 0x0F})
+                                    .str("Text")
+                                    .hex({0x06})
+                                    .str("7000")
                                     .hex({0x00, 0x00});
     save(QStringLiteral("Alpha"));
     const QByteArray file = fileBytes(QStringLiteral("Alpha.csp"));
     const auto images = qvtest::decodeImages(file);
     ASSERT_EQ(images.size(), 23u);
-    EXPECT_EQ(file.mid(images[3].start, images[3].end - images[3].start).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(file.mid(images[3].start, images[3].end - images[3].start).toHex(' '),
+              expected.toHex(' '));
 }
 
 TEST_F(ShiftPointsTest, ListFileMatchesTheWorkedExample) {
     show();
     SP->Close();
-    Bytes expected = Bytes().raw("TPF0").str("TComboBox").str("GRL")
-                         .str("Left").hex({0x02, 0x08})
-                         .str("Top").hex({0x03, 0x26, 0x02})
-                         .str("Width").hex({0x03, 0xD8, 0x00})
-                         .str("Height").hex({0x02, 0x15})
-                         .str("TabOrder").hex({0x02, 0x2D})
-                         .str("Text").hex({0x06}).str("Car Selection")
-                         .str("Items.Strings").hex({0x01});
+    Bytes expected = Bytes()
+                         .raw("TPF0")
+                         .str("TComboBox")
+                         .str("GRL")
+                         .str("Left")
+                         .hex({0x02, 0x08})
+                         .str("Top")
+                         .hex({0x03, 0x26, 0x02})
+                         .str("Width")
+                         .hex({0x03, 0xD8, 0x00})
+                         .str("Height")
+                         .hex({0x02, 0x15})
+                         .str("TabOrder")
+                         .hex({0x02, 0x2D})
+                         .str("Text")
+                         .hex({0x06})
+                         .str("Car Selection")
+                         .str("Items.Strings")
+                         .hex({0x01});
     for (const QString& item : builtInItems) expected.hex({0x06}).str(item.toLatin1());
     expected.hex({0x00, 0x00, 0x00});
     EXPECT_EQ(fileBytes(QStringLiteral("ShiftPoints.csp")).toHex(' '), expected.data().toHex(' '));
@@ -482,9 +536,10 @@ TEST_F(ShiftPointsTest, ListFileMatchesTheWorkedExample) {
 
 // The entries each image carries, by the platform's publishing order and default rules.
 QStringList expectedEntries(const QString& name, bool yellow, bool withText) {
-    const QStringList label{"EditLabel.Width",       "EditLabel.Height",     "EditLabel.Caption",
-                            "EditLabel.Font.Charset", "EditLabel.Font.Color", "EditLabel.Font.Height",
-                            "EditLabel.Font.Name",    "EditLabel.Font.Style", "EditLabel.ParentFont"};
+    const QStringList label{
+        "EditLabel.Width",        "EditLabel.Height",     "EditLabel.Caption",
+        "EditLabel.Font.Charset", "EditLabel.Font.Color", "EditLabel.Font.Height",
+        "EditLabel.Font.Name",    "EditLabel.Font.Style", "EditLabel.ParentFont"};
     const QStringList font{"Font.Charset", "Font.Color", "Font.Height", "Font.Name", "Font.Style"};
     QStringList e{"Left", "Top", "Width", "Height"};
     const bool first = name == QStringLiteral("eG1") || name == QStringLiteral("eR1");
@@ -492,18 +547,27 @@ QStringList expectedEntries(const QString& name, bool yellow, bool withText) {
         if (first) e << "Hint";
         if (yellow) e << "Color";
         e << label << "LabelPosition";
-        if (first) e << "ParentShowHint" << "ShowHint";
+        if (first)
+            e << "ParentShowHint"
+              << "ShowHint";
     } else if (name.startsWith(QStringLiteral("eR")) && name != QStringLiteral("eRG")) {
         if (first) e << "Hint";
         if (yellow) e << "Color";
         e << "NumbersOnly";
-        if (first) e << "ParentShowHint" << "ShowHint";
+        if (first)
+            e << "ParentShowHint"
+              << "ShowHint";
     } else if (name == QStringLiteral("eRG") || name == QStringLiteral("eTD")) {
         if (name == QStringLiteral("eTD")) e << "Hint";
-        e << label << font << "LabelPosition" << "ParentFont";
-        if (name == QStringLiteral("eTD")) e << "ParentShowHint" << "ShowHint";
+        e << label << font << "LabelPosition"
+          << "ParentFont";
+        if (name == QStringLiteral("eTD"))
+            e << "ParentShowHint"
+              << "ShowHint";
     } else {
-        e << "Hint" << "ParentShowHint" << "ShowHint";
+        e << "Hint"
+          << "ParentShowHint"
+          << "ShowHint";
     }
     e << "TabOrder";
     if (withText) e << "Text";
@@ -518,12 +582,13 @@ TEST_F(ShiftPointsTest, SavedDefaultTableHoldsTwentyThreeImages) {
     for (size_t k = 0; k < images.size(); ++k) {
         const QString name = presetNames[static_cast<qsizetype>(k)];
         EXPECT_EQ(images[k].name, name);
-        EXPECT_EQ(images[k].className,
-                  name.startsWith(QStringLiteral("eG")) || name == QStringLiteral("eRG") ||
-                          name == QStringLiteral("eTD")
-                      ? QStringLiteral("TLabeledEdit")
-                      : QStringLiteral("TEdit"));
-        EXPECT_EQ(images[k].entryNames(), expectedEntries(name, false, !empty.contains(name))) << name.toStdString();
+        EXPECT_EQ(images[k].className, name.startsWith(QStringLiteral("eG")) ||
+                                               name == QStringLiteral("eRG") ||
+                                               name == QStringLiteral("eTD")
+                                           ? QStringLiteral("TLabeledEdit")
+                                           : QStringLiteral("TEdit"));
+        EXPECT_EQ(images[k].entryNames(), expectedEntries(name, false, !empty.contains(name)))
+            << name.toStdString();
     }
 
     // After a calculation the missing rows carry their yellow.
@@ -534,9 +599,11 @@ TEST_F(ShiftPointsTest, SavedDefaultTableHoldsTwentyThreeImages) {
     const QSet<QString> yellowOnes{"eG7", "eG8", "eG9", "eG10", "eR7", "eR8", "eR9", "eR10"};
     for (size_t k = 0; k < images.size(); ++k) {
         const QString name = presetNames[static_cast<qsizetype>(k)];
-        EXPECT_EQ(images[k].entryNames(), expectedEntries(name, yellowOnes.contains(name), !empty.contains(name)))
+        EXPECT_EQ(images[k].entryNames(),
+                  expectedEntries(name, yellowOnes.contains(name), !empty.contains(name)))
             << name.toStdString();
-        if (yellowOnes.contains(name)) EXPECT_EQ(images[k].value("Color"), QStringLiteral("clYellow"));
+        if (yellowOnes.contains(name))
+            EXPECT_EQ(images[k].value("Color"), QStringLiteral("clYellow"));
     }
     EXPECT_EQ(images[0].value("Hint"), QStringLiteral("Gear Ratio"));
     EXPECT_EQ(images[0].value("EditLabel.Caption"), QStringLiteral("1:"));
@@ -617,16 +684,15 @@ TEST_P(SaveRefusesName, AsksForACarName) {
     EXPECT_EQ(c.dlgButtons, ui::MsgDlgButtons{ui::MsgDlgBtn::mbOK});
     EXPECT_EQ(SP->GRL->Items(), builtInItems);
     EXPECT_FALSE(QFileInfo::exists(dataPath()));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SaveRefusesName,
                          ::testing::Values(BadNameRow{"carSelection", "Car Selection"},
-                                           BadNameRow{"empty", ""},
-                                           BadNameRow{"slash", "../Evil"},
+                                           BadNameRow{"empty", ""}, BadNameRow{"slash", "../Evil"},
                                            BadNameRow{"backslash", "a\\b"},
-                                           BadNameRow{"colon", "c:d"},
-                                           BadNameRow{"dot", "."},
+                                           BadNameRow{"colon", "c:d"}, BadNameRow{"dot", "."},
                                            BadNameRow{"dots", ".."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -634,9 +700,11 @@ TEST_F(ShiftPointsTest, LoadOfAMissingNameAnsweredYesRemovesIt) {
     dialogs.answers.push_back(ui::mrYes);
     load(QStringLiteral("m5 E39 2003 - m6"));
     ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("m5 E39 2003 - m6 Not found!\nRemove from list?"));
+    EXPECT_EQ(dialogs.calls[0].text,
+              QStringLiteral("m5 E39 2003 - m6 Not found!\nRemove from list?"));
     EXPECT_EQ(dialogs.calls[0].dlgType, ui::MsgDlgType::mtInformation);
-    EXPECT_EQ(dialogs.calls[0].dlgButtons, (ui::MsgDlgButtons{ui::MsgDlgBtn::mbYes, ui::MsgDlgBtn::mbNo}));
+    EXPECT_EQ(dialogs.calls[0].dlgButtons,
+              (ui::MsgDlgButtons{ui::MsgDlgBtn::mbYes, ui::MsgDlgBtn::mbNo}));
     EXPECT_EQ(SP->GRL->Items(), builtInItems.mid(1));
     EXPECT_EQ(results(), QStringList());
 }
@@ -656,7 +724,8 @@ TEST_F(ShiftPointsTest, LoadOfBlanksDoesNothing) {
 
 TEST_F(ShiftPointsTest, LoadNeverReachesOutsideTheDataFolder) {
     save(QStringLiteral("Alpha"));
-    ASSERT_TRUE(QFile::copy(dataPath(QStringLiteral("Alpha.csp")), folder.filePath(QStringLiteral("Out.csp"))));
+    ASSERT_TRUE(QFile::copy(dataPath(QStringLiteral("Alpha.csp")),
+                            folder.filePath(QStringLiteral("Out.csp"))));
     dialogs.answers.push_back(ui::mrNo);
     load(QStringLiteral("../Out"));
     EXPECT_EQ(dialogs.calls.size(), 1u);
@@ -671,10 +740,12 @@ TEST_F(ShiftPointsTest, DeleteAsksAndRemovesTheFirstEqualItem) {
     enterName(QStringLiteral("ALPHA"));
     qvtest::click(SP->bbDelete);
     ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Are you sure you want to remove ALPHA from the list?\n"
-                                                    "The actual file will not be deleted."));
+    EXPECT_EQ(dialogs.calls[0].text,
+              QStringLiteral("Are you sure you want to remove ALPHA from the list?\n"
+                             "The actual file will not be deleted."));
     EXPECT_EQ(dialogs.calls[0].dlgType, ui::MsgDlgType::mtWarning);
-    EXPECT_EQ(dialogs.calls[0].dlgButtons, (ui::MsgDlgButtons{ui::MsgDlgBtn::mbYes, ui::MsgDlgBtn::mbNo}));
+    EXPECT_EQ(dialogs.calls[0].dlgButtons,
+              (ui::MsgDlgButtons{ui::MsgDlgBtn::mbYes, ui::MsgDlgBtn::mbNo}));
     EXPECT_EQ(SP->GRL->Items(), builtInItems + QStringList{"alpha"});
     EXPECT_TRUE(QFileInfo(dataPath(QStringLiteral("Alpha.csp"))).isFile());
 }
@@ -708,8 +779,8 @@ TEST_F(ShiftPointsTest, StoredSelectionComesBackWithItsText) {
     SP->Close();
     const auto images = qvtest::decodeImages(fileBytes(QStringLiteral("ShiftPoints.csp")));
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0].entryNames(),
-              QStringList({"Left", "Top", "Width", "Height", "ItemIndex", "TabOrder", "Text", "Items.Strings"}));
+    EXPECT_EQ(images[0].entryNames(), QStringList({"Left", "Top", "Width", "Height", "ItemIndex",
+                                                   "TabOrder", "Text", "Items.Strings"}));
     EXPECT_EQ(images[0].value("ItemIndex"), QStringLiteral("3"));
     SP->GRL->setText(QStringLiteral("changed"));
     show();
@@ -752,8 +823,10 @@ TEST_F(ShiftPointsTest, FileErrorsEndInTheErrorDialog) {
     EXPECT_EQ(SP->GRL->Items(), builtInItems + QStringList{"Alpha"});
     SP->Close();
     EXPECT_FALSE(SP->Visible());
-    EXPECT_EQ(errors(), QStringList({QStringLiteral("Cannot create file \"%1\". Not a directory.").arg(car),
-                                     QStringLiteral("Cannot create file \"%1\". Not a directory.").arg(list)}));
+    EXPECT_EQ(
+        errors(),
+        QStringList({QStringLiteral("Cannot create file \"%1\". Not a directory.").arg(car),
+                     QStringLiteral("Cannot create file \"%1\". Not a directory.").arg(list)}));
 }
 
 TEST_F(ShiftPointsTest, HidingThroughTheHubLosesListChanges) {
@@ -787,7 +860,8 @@ QString expectedCutMessage(const std::vector<qvtest::DecodedImage>& images, qsiz
         if (cut >= img.end) continue;
         for (const auto& e : img.entries) {
             if (cut >= e.valueStart && cut < e.end) {
-                const QString owner = e.name.contains(QStringLiteral("Font.")) ? QStringLiteral("TFont") : img.name;
+                const QString owner =
+                    e.name.contains(QStringLiteral("Font.")) ? QStringLiteral("TFont") : img.name;
                 return QStringLiteral("Error reading %1.%2: Stream read error.").arg(owner, e.name);
             }
         }
