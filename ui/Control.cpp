@@ -363,9 +363,9 @@ bool TControl::dispatchKeyPress(QObject* source, QKeyEvent* e) {
         if (preview) fire(form->OnKeyPress, form->asWidget(), ch);
         if (ch != QChar(0)) fire(OnKeyPress, self_, ch);
         if (ch == QChar(0)) return true;
-        // Shortcuts (Ctrl+A, Ctrl+V) are no typing, whatever text the platform gives them.
-        const bool shortcut = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        if (digitsOnly() && ch.isPrint() && !ch.isDigit() && !shortcut) {
+        // Ctrl with a letter is a shortcut (select all, copy, paste), not a typed character.
+        const bool shortcut = e->modifiers() & Qt::ControlModifier;
+        if (digitsOnly() && !shortcut && ch.isPrint() && !ch.isDigit()) {
             QApplication::beep();
             return true;
         }

@@ -124,7 +124,8 @@ void applyJson(QObject* object, const ClassInfo* cls, const QString& componentNa
             for (auto it = o.begin(); it != o.end(); ++it) {
                 if (!p.objectClass->property(it.key()))
                     fail(readingError(componentName, shown + u'.' + it.key(),
-                                      QStringLiteral("Property %1 does not exist").arg(it.key())));
+                                      QStringLiteral("Property %1 does not exist")
+                                          .arg(shown + u'.' + it.key())));
             }
             return;
         }

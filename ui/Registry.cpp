@@ -1,6 +1,9 @@
 // The classes that window definitions and component images can name.
 
+#include "ui/ComCtrls.h"
 #include "ui/ComboBox.h"
+#include "ui/Grids.h"
+#include "ui/RadioGroup.h"
 #include "ui/ExtCtrls.h"
 #include "ui/PropertyLists.h"
 #include "ui/StdCtrls.h"
@@ -33,6 +36,10 @@ void registerStandardClasses() {
              &TImage::classInfo(),
              &TTimer::classInfo(),
              &TStrings::classInfo(),
+             &TStringGrid::classInfo(),
+             &TDateTimePicker::classInfo(),
+             &TMaskEdit::classInfo(),
+             &TRadioGroup::classInfo(),
              &props::fontClass(),
              &Window::classInfo(),
          }) {

@@ -422,6 +422,10 @@ void TLabeledEdit::placeLabel() {
 
 void TLabeledEdit::loaded() {
     TEdit::loaded();
+    // The label is no control of the definition, so the loader does not hand it the parent's
+    // font and colour.
+    if (label_->ParentFont()) label_->parentFontChanged();
+    if (label_->ParentColor()) label_->parentColorChanged();
     label_->setLoading(false);
     label_->loaded();
     placeLabel();

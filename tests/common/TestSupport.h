@@ -12,6 +12,14 @@
 #include "ui/Dialogs.h"
 #include "ui/Window.h"
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{';
+    for (qsizetype i = 0; i < l.size(); ++i) *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
+    *os << '}';
+}
+
 namespace qvtest {
 
 // Shows a window and makes it the active one, so that its fields can take the focus.

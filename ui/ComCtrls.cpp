@@ -1,0 +1,299 @@
+#include "ui/ComCtrls.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <cmath>
+
+#include "runtime/Locale.h"
+#include "ui/PropertyLists.h"
+
+namespace ui {
+
+using namespace props;
+
+namespace {
+
+QDateTime toQDateTime(rt::TDateTime v) {
+    int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, ms = 0;
+    rt::decodeDate(v, y, m, d);
+    rt::decodeTime(v, h, n, s, ms);
+    return QDateTime(QDate(y, m, d), QTime(h, n, s, ms));
+}
+
+rt::TDateTime fromQDateTime(const QDateTime& q) {
+    const QDate d = q.date();
+    const QTime t = q.time();
+    const rt::TDateTime day = rt::encodeDate(d.year(), d.month(), d.day());
+    const rt::TDateTime time = rt::encodeTime(t.hour(), t.minute(), t.second(), t.msec());
+    return day >= 0 ? day + time : day - time;
+}
+
+}  // namespace
+
+QString qtDisplayFormat(const QString& pattern) {
+    // The run time's letters: d/dd/ddd/dddd day, m/mm/mmm/mmmm month (minutes after h),
+    // yy/yyyy year, h/hh hour, n/nn minute, s/ss second, AM/PM or AMPM.
+    QString out;
+    bool afterHour = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i];
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern[i + run].toLower() == c.toLower()) ++run;
+        const QChar l = c.toLower();
+        if (pattern.mid(i, 5).compare(QStringLiteral("AM/PM"), Qt::CaseInsensitive) == 0 ||
+            pattern.mid(i, 4).compare(QStringLiteral("AMPM"), Qt::CaseInsensitive) == 0) {
+            out += QStringLiteral("AP");
+            i += pattern.mid(i, 5).compare(QStringLiteral("AM/PM"), Qt::CaseInsensitive) == 0 ? 5 : 4;
+            continue;
+        }
+        if (l == u'd') {
+            out += QString(run, u'd');
+        } else if (l == u'm') {
+            out += afterHour ? QString(run, u'm') : QString(run, u'M');
+            afterHour = false;
+        } else if (l == u'y') {
+            out += run <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+        } else if (l == u'h') {
+            out += QString(run, u'h');
+            afterHour = true;
+        } else if (l == u'n') {
+            out += QString(run, u'm');
+        } else if (l == u's') {
+            out += QString(run, u's');
+        } else if (l == u'z') {
+            out += QString(run, u'z');
+        } else if (c == u'/') {
+            out += rt::locale().dateSeparator;
+        } else if (c == u':') {
+            out += rt::locale().timeSeparator;
+        } else if (c.isLetter()) {
+            out += u'\'' + pattern.mid(i, run) + u'\'';
+        } else {
+            out += pattern.mid(i, run);
+        }
+        i += run;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- TDateTimePicker
+
+TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateTimeEdit(parent), TControl(this) {
+    color_ = clWindow;
+    parentColor_ = false;
+    tabStop_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    setCalendarPopup(true);
+    value_ = rt::now();
+    show_();
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& q) {
+        if (quiet_) return;
+        // The user changed the date (or time); keep the part that is not shown.
+        const rt::TDateTime shown = fromQDateTime(q);
+        if (kind_ == Kind::dtkDate) {
+            value_ = std::floor(shown) + (value_ - std::floor(value_));
+        } else {
+            value_ = std::floor(value_) + (shown - std::floor(shown));
+        }
+        if (!loading_) fire(OnChange, this);
+    });
+}
+
+void TDateTimePicker::show_() {
+    quiet_ = true;
+    if (kind_ == Kind::dtkDate) {
+        setDisplayFormat(qtDisplayFormat(dateFormat_ == DateFormat::dfShort ? rt::locale().shortDateFormat
+                                                                            : rt::locale().longDateFormat));
+    } else {
+        setDisplayFormat(qtDisplayFormat(rt::locale().longTimeFormat));
+    }
+    QDateTimeEdit::setDateTime(toQDateTime(value_));
+    quiet_ = false;
+}
+
+void TDateTimePicker::setDateTime(rt::TDateTime value) {
+    value_ = value;
+    show_();
+}
+
+rt::TDateTime TDateTimePicker::Date() const { return std::floor(value_); }
+
+void TDateTimePicker::setDate(rt::TDateTime date) { setDateTime(std::floor(date) + (value_ - std::floor(value_))); }
+
+rt::TDateTime TDateTimePicker::Time() const { return value_ - std::floor(value_); }
+
+void TDateTimePicker::setTime(rt::TDateTime time) {
+    setDateTime(std::floor(value_) + (time - std::floor(time)));
+}
+
+void TDateTimePicker::setKind(Kind k) {
+    kind_ = k;
+    setCalendarPopup(k == Kind::dtkDate);
+    show_();
+}
+
+void TDateTimePicker::setDateFormat(DateFormat f) {
+    dateFormat_ = f;
+    show_();
+}
+
+void TDateTimePicker::watchCalendar() {
+    if (calendarWatched_ || !calendarWidget()) return;
+    calendarWatched_ = true;
+    calendarWidget()->window()->installEventFilter(this);
+}
+
+bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (calendarWidget() && watched == calendarWidget()->window()) {
+        if (event->type() == QEvent::Show) fire(OnDropDown, this);
+        if (event->type() == QEvent::Hide) fire(OnCloseUp, this);
+    }
+    return QDateTimeEdit::eventFilter(watched, event);
+}
+
+void TDateTimePicker::dropDown() {
+    watchCalendar();
+    if (auto* cal = calendarWidget()) {
+        cal->setSelectedDate(date());
+        QWidget* popup = cal->window();
+        popup->move(mapToGlobal(QPoint(0, height())));
+        popup->show();
+    }
+}
+
+void TDateTimePicker::closeUp() {
+    if (auto* cal = calendarWidget()) cal->window()->hide();
+}
+
+void TDateTimePicker::applyColor() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
+    setPalette(pal);
+}
+
+void TDateTimePicker::loaded() {
+    TControl::loaded();
+    watchCalendar();
+    show_();
+}
+
+const ClassInfo& TDateTimePicker::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TDateTimePicker>(QStringLiteral("TDateTimePicker"));
+        c.properties.push_back(tag());
+        props::append(c.properties, bounds());
+        c.properties.push_back(hint());
+        c.properties.push_back(colorOf(clWindow));
+        c.properties.push_back(enumeration<TDateTimePicker, TDateTimePicker::DateFormat>(
+            QStringLiteral("DateFormat"), {QStringLiteral("dfShort"), QStringLiteral("dfLong")},
+            &TDateTimePicker::dateFormat, &TDateTimePicker::setDateFormat));
+        c.properties.push_back(enabled());
+        c.properties.push_back(props::font());
+        c.properties.push_back(enumeration<TDateTimePicker, TDateTimePicker::Kind>(
+            QStringLiteral("Kind"), {QStringLiteral("dtkDate"), QStringLiteral("dtkTime")},
+            &TDateTimePicker::kind, &TDateTimePicker::setKind));
+        c.properties.push_back(parentColor(false));
+        c.properties.push_back(parentFont());
+        c.properties.push_back(parentShowHint());
+        c.properties.push_back(showHint());
+        c.properties.push_back(tabOrder());
+        c.properties.push_back(tabStop(true));
+        c.properties.push_back(visible());
+        c.events = controlEvents();
+        c.events.push_back(props::event(QStringLiteral("OnChange"), &TDateTimePicker::OnChange));
+        c.events.push_back(props::event(QStringLiteral("OnCloseUp"), &TDateTimePicker::OnCloseUp));
+        c.events.push_back(props::event(QStringLiteral("OnDropDown"), &TDateTimePicker::OnDropDown));
+        return c;
+    }();
+    return info;
+}
+
+// ---------------------------------------------------------------- TMaskEdit
+
+QString qtInputMask(const QString& platformMask) {
+    const QStringList parts = platformMask.split(u';');
+    const QString mask = parts.value(0);
+    const QString blank = parts.size() > 2 && !parts[2].isEmpty() ? parts[2].left(1) : QStringLiteral("_");
+    QString out;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        switch (c.unicode()) {
+            case '!':
+                break;  // blanks trimmed from the data: Qt's text() does that
+            case '0':
+                out += u'9';
+                break;
+            case '9':
+                out += u'0';
+                break;
+            case '#':
+                out += u'#';
+                break;
+            case 'L':
+                out += u'A';
+                break;
+            case 'l':
+                out += u'a';
+                break;
+            case 'A':
+                out += u'N';
+                break;
+            case 'a':
+                out += u'n';
+                break;
+            case 'C':
+                out += u'X';
+                break;
+            case 'c':
+                out += u'x';
+                break;
+            case '>':
+            case '<':
+                out += c;
+                break;
+            case '\\':
+                if (i + 1 < mask.size()) {
+                    out += u'\\';
+                    out += mask[++i];
+                }
+                break;
+            default:
+                // Qt's own mask letters must be escaped when they are literals here.
+                if (QStringLiteral("AaNnXx9D0dHhBb#><!\\").contains(c)) out += u'\\';
+                out += c;
+                break;
+        }
+    }
+    if (out.isEmpty()) return {};
+    return out + u';' + blank;
+}
+
+TMaskEdit::TMaskEdit(QWidget* parent) : TEdit(parent) {}
+
+void TMaskEdit::setEditMask(const QString& mask) {
+    editMask_ = mask;
+    setInputMask(qtInputMask(mask));
+}
+
+QString TMaskEdit::Text() const { return text(); }
+
+void TMaskEdit::setText(const QString& t) { TEdit::setText(t); }
+
+const ClassInfo& TMaskEdit::classInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo c = makeClass<TMaskEdit>(QStringLiteral("TMaskEdit"));
+        c.properties = TEdit::classInfo().properties;
+        // The mask before the text, so the text is read through it.
+        auto text = std::find_if(c.properties.begin(), c.properties.end(),
+                                 [](const PropertyInfo& p) { return p.name == QStringLiteral("Text"); });
+        c.properties.insert(text, props::text<TMaskEdit>(QStringLiteral("EditMask"), &TMaskEdit::EditMask,
+                                                         &TMaskEdit::setEditMask));
+        c.events = TEdit::classInfo().events;
+        c.type = &typeid(TMaskEdit);
+        c.create = [](QWidget* parent) -> QObject* { return new TMaskEdit(parent); };
+        return c;
+    }();
+    return info;
+}
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+
+#include "runtime/DateTime.h"
+#include "ui/Control.h"
+#include "ui/Properties.h"
+#include "ui/StdCtrls.h"
+
+namespace ui {
+
+// A date (or time) picker with a drop-down calendar. It holds a full date-time value; it
+// shows the date in the user's short date format (dfShort) or long format, or the time.
+// OnChange fires when the user changes the value; OnDropDown and OnCloseUp when the calendar
+// opens and closes.
+class TDateTimePicker : public QDateTimeEdit, public TControl {
+public:
+    explicit TDateTimePicker(QWidget* parent = nullptr);
+    static const ClassInfo& classInfo();
+
+    rt::TDateTime DateTime() const { return value_; }
+    void setDateTime(rt::TDateTime value);
+    // The date part (whole days); setDate keeps the time of day.
+    rt::TDateTime Date() const;
+    void setDate(rt::TDateTime date);
+    // The time of day (fraction); setTime keeps the date.
+    rt::TDateTime Time() const;
+    void setTime(rt::TDateTime time);
+
+    enum class Kind { dtkDate, dtkTime };
+    Kind kind() const { return kind_; }
+    void setKind(Kind k);
+    enum class DateFormat { dfShort, dfLong };
+    DateFormat dateFormat() const { return dateFormat_; }
+    void setDateFormat(DateFormat f);
+    // Text form of the value as shown.
+    QString Text() const { return text(); }
+    // Opens and closes the calendar as the user's click on the drop-down button does.
+    void dropDown();
+    void closeUp();
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnCloseUp;
+    TNotifyEvent OnDropDown;
+
+    void applyColor() override;
+    void loaded() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void show_();
+    void watchCalendar();
+    rt::TDateTime value_ = 0;
+    Kind kind_ = Kind::dtkDate;
+    DateFormat dateFormat_ = DateFormat::dfShort;
+    bool quiet_ = false;
+    bool calendarWatched_ = false;
+};
+
+// The run time's date-time pattern ("dd/mm/yyyy", "h:nn:ss AMPM") as a Qt display format.
+QString qtDisplayFormat(const QString& pattern);
+
+// An edit with an input mask in the platform's notation ("!90:00;1;_": 0 a required digit,
+// 9 an optional digit, L/l letters, A/a letters or digits, C/c any character, "\" a literal,
+// ">" / "<" case, then ";1" to keep literals in Text and ";_" the blank character).
+class TMaskEdit : public TEdit {
+public:
+    explicit TMaskEdit(QWidget* parent = nullptr);
+    static const ClassInfo& classInfo();
+
+    QString EditMask() const { return editMask_; }
+    void setEditMask(const QString& mask);
+    // The text as typed, literals included, blanks for empty optional places removed.
+    QString Text() const;
+    void setText(const QString& t);
+    // The text with the blank characters as shown.
+    QString EditText() const { return displayText(); }
+
+private:
+    QString editMask_;
+};
+
+// The platform's mask notation as a Qt input mask.
+QString qtInputMask(const QString& platformMask);
+
+}  // namespace ui
