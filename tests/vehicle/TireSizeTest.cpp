@@ -12,11 +12,6 @@
 #include "vehicle/TireSize.h"
 #include "vehicle/offset.h"
 
-// Readable texts in failure messages.
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using ui::TComboBox;
