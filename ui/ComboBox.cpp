@@ -31,22 +31,7 @@ void TComboBox::wireLineEdit() {
     QObject::disconnect(le, SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
     addEventSource(le);
     connect(le, &QLineEdit::textEdited, this, [this] {
-        if (quiet_ || loading_) return;
-        // Text edited by hand (not completed) leaves no item selected, as the platform's
-        // list does; the text stays as typed.
-        if (currentIndex() >= 0) {
-            QLineEdit* edit = lineEdit();
-            const QString text = edit->text();
-            const int cursor = edit->cursorPosition();
-            const bool was = blockSignals(true);
-            quiet_ = true;
-            setCurrentIndex(-1);
-            edit->setText(text);
-            edit->setCursorPosition(cursor);
-            quiet_ = false;
-            blockSignals(was);
-        }
-        fire(OnChange, this);
+        if (!quiet_ && !loading_) fire(OnChange, this);
     });
 }
 

@@ -14,8 +14,7 @@ enum class ComboStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, 
 // that begins with the text typed so far (letter case ignored), completes the text to it with
 // the added part selected (the typed characters keep their case), and, when the selected item
 // changes, raises the select event as a pick from the list does. Text that begins no item
-// stays as typed and selects nothing new; any edit by hand that is not a completion leaves no
-// item selected (ItemIndex -1), the text staying as typed.
+// stays as typed and selects nothing new.
 //
 // Events follow the platform: a pick or a completion that changes the item runs OnClick, then
 // OnSelect (or OnChange when no OnSelect is bound); typing that changes the text otherwise

@@ -762,7 +762,6 @@ TEST_F(ShiftPointsTest, DeleteAnsweredNoOrOfAnUnknownTextChangesNothing) {
 }
 
 TEST_F(ShiftPointsTest, ClosingWritesTheListAndShowingReadsIt) {
-    choose(3);
     save(QStringLiteral("Alpha"));
     SP->Close();
     // Changes after the close are lost when the window is shown again.
