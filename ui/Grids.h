@@ -79,6 +79,10 @@ public:
     void applyFont() override;
     void loaded() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyboardSearch(const QString&) override {}
+
 private:
     QTableWidgetItem* cellItem(int col, int row);
     void refreshCells();
