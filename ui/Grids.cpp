@@ -256,6 +256,10 @@ void TStringGrid::applyFont() {
 void TStringGrid::loaded() {
     TControl::loaded();
     refreshCells();
+    // A loaded grid starts at its first cell after the fixed ones, whatever the order in
+    // which the definition set its sizes.
+    if (fixedCols_ < columnCount() && fixedRows_ < rowCount())
+        setSelection({fixedCols_, fixedRows_, fixedCols_, fixedRows_});
     // Without a tab stop the grid is still focused by a click.
     setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
 }
