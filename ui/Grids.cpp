@@ -170,8 +170,9 @@ void TStringGrid::setSelection(const GridRect& rect) {
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* e) {
-    // The item view would put the current cell alone on the clipboard.
-    if (e == QKeySequence::Copy) {
+    // The item view would put the current cell alone on the clipboard, and select the titles
+    // with all the rest.
+    if (e == QKeySequence::Copy || e == QKeySequence::SelectAll) {
         e->accept();
         return;
     }

@@ -80,7 +80,8 @@ public:
     void loaded() override;
 
 protected:
-    // No copy key and no type-to-search of its own: a window that copies does it in OnKeyDown.
+    // No copy or select-all key and no type-to-search of its own: a window that copies does it
+    // in OnKeyDown.
     void keyPressEvent(QKeyEvent* e) override;
     void keyboardSearch(const QString&) override {}
 

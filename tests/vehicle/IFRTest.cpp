@@ -367,6 +367,7 @@ const KeyRow keyRows[] = {
     {"Shift C", Qt::Key_C, Qt::ShiftModifier, false},
     {"Alt C", Qt::Key_C, Qt::AltModifier, false},
     {"Ctrl X", Qt::Key_X, Qt::ControlModifier, false},
+    {"Ctrl A", Qt::Key_A, Qt::ControlModifier, false},
     {"Ctrl Insert", Qt::Key_Insert, Qt::ControlModifier, false},
     {"digit 4", Qt::Key_4, Qt::NoModifier, false},
 };
