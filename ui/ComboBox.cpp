@@ -197,6 +197,7 @@ bool TComboBox::complete(const QString& filter) {
     }
     if (found < 0) return false;
     const bool changed = found != currentIndex();
+    const QString before = Text();
     const bool was = blockSignals(true);
     quiet_ = true;
     setCurrentIndex(found);
@@ -208,7 +209,10 @@ bool TComboBox::complete(const QString& filter) {
     }
     quiet_ = false;
     blockSignals(was);
-    if (changed) selectNotify();
+    if (changed)
+        selectNotify();
+    else if (Text() != before)
+        fire(OnChange, this);  // the same item, but the typed text did change
     return true;
 }
 

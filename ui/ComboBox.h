@@ -18,7 +18,8 @@ enum class ComboStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, 
 //
 // Events follow the platform: a pick or a completion that changes the item runs OnClick, then
 // OnSelect (or OnChange when no OnSelect is bound); typing that changes the text otherwise
-// runs OnChange. The program's own writes (Text, ItemIndex, Items) raise nothing.
+// runs OnChange, a completion back to the item already selected included. The program's own
+// writes (Text, ItemIndex, Items) raise nothing.
 class TComboBox : public QComboBox, public TControl {
 public:
     explicit TComboBox(QWidget* parent = nullptr);

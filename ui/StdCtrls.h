@@ -306,6 +306,10 @@ public:
     bool clicksOnRelease() const override { return false; }
     void applyColor() override;
 
+protected:
+    // The whole control reacts to a click, as the platform's does, not only its mark and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
 private:
     QString caption_;
 };
@@ -324,6 +328,10 @@ public:
 
     bool clicksOnRelease() const override { return false; }
     void applyColor() override;
+
+protected:
+    // The whole control reacts to a click, as the platform's does, not only its mark and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     QString caption_;
