@@ -4,6 +4,7 @@
 #include "ui/ComboBox.h"
 #include "ui/Grids.h"
 #include "ui/RadioGroup.h"
+#include "ui/StatusBar.h"
 #include "ui/ExtCtrls.h"
 #include "ui/PropertyLists.h"
 #include "ui/StdCtrls.h"
@@ -40,6 +41,9 @@ void registerStandardClasses() {
              &TDateTimePicker::classInfo(),
              &TMaskEdit::classInfo(),
              &TRadioGroup::classInfo(),
+             &TStatusBar::classInfo(),
+             &TStatusPanels::classInfo(),
+             &TStatusPanel::classInfo(),
              &props::fontClass(),
              &Window::classInfo(),
          }) {

@@ -325,6 +325,9 @@ public:
     void setCaption(const QString& c);
     bool Checked() const { return isChecked(); }
     void setChecked(bool on);
+    // taLeftJustify puts the caption left of the circle.
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment a);
 
     bool clicksOnRelease() const override { return false; }
     void applyColor() override;
@@ -335,6 +338,7 @@ protected:
 
 private:
     QString caption_;
+    Alignment alignment_ = Alignment::taRightJustify;
 };
 
 // The caption as shown: "&&" is one ampersand, a single "&" marks the accelerator and is
