@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QSet>
+#include <QTextStream>
 #include <cmath>
 #include <limits>
 
@@ -389,6 +394,55 @@ TEST(PrayerTimeCalculator, ResetLeavesNamesAndNoTimes) {
         EXPECT_EQ(results[2 * i], names[i]);
         EXPECT_TRUE(results[2 * i + 1].isEmpty()) << i;
     }
+}
+
+// The outside check: times of an independent implementation, kept as data beside this file.
+TEST(PrayerTimeCalculator, AgreesWithAnIndependentImplementation) {
+    QFile file(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/adhan_reference_times.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    QSet<QString> places;
+    QSet<QString> methods;
+    int rows = 0;
+    bool header = true;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(u'#') || line.trimmed().isEmpty()) continue;
+        if (header) {
+            header = false;
+            continue;
+        }
+        const QStringList f = line.split(u';');
+        ASSERT_EQ(f.size(), 13) << line.toStdString();
+        SCOPED_TRACE(line.toStdString());
+        PrayerResults results;
+        TPrayerTimeCalculator calc(results);
+        calc.SelectAsrJuristicMethod(f[5]);
+        calc.SelectHighLatitudeMethod(QString::fromUtf8(NoAdjustment));
+        calc.SelectCalculationMethod(f[4]);
+        const QStringList ymd = f[6].split(u'-');
+        calc.FillPrayerResultTable(rt::encodeDate(ymd[0].toInt(), ymd[1].toInt(), ymd[2].toInt()),
+                                   f[1].toDouble(), f[2].toDouble(), f[3].toDouble());
+        PrayerHours hours;
+        calc.ComputePrayerHours(hours);
+        // Reference columns: Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha; Sunset is Maghrib there.
+        const PrayerTime ours[] = {Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha};
+        for (int i = 0; i < 6; ++i) {
+            const QStringList hms = f[7 + i].split(u':');
+            const double reference = hms[0].toDouble() + hms[1].toDouble() / 60 + hms[2].toDouble() / 3600;
+            double minutes = std::fabs(TPrayerTimeCalculator::WrapHours(hours[ours[i]]) - reference) * 60;
+            minutes = std::min(minutes, 24 * 60 - minutes);
+            EXPECT_LE(minutes, 2.0) << PrayerTimeNames[ours[i]].name;
+        }
+        EXPECT_LE(std::fabs(hours[Sunset] - hours[Maghrib]), 1e-9);
+        places.insert(f[0]);
+        methods.insert(f[4]);
+        ++rows;
+    }
+    EXPECT_GE(places.size(), 2);
+    EXPECT_GE(methods.size(), 2);
+    EXPECT_GT(rows, 0);
 }
 
 }  // namespace
