@@ -5,6 +5,7 @@
 #include "ui/Grids.h"
 #include "ui/RadioGroup.h"
 #include "ui/ExtCtrls.h"
+#include "ui/Menus.h"
 #include "ui/PropertyLists.h"
 #include "ui/StdCtrls.h"
 #include "ui/Strings.h"
@@ -40,6 +41,8 @@ void registerStandardClasses() {
              &TDateTimePicker::classInfo(),
              &TMaskEdit::classInfo(),
              &TRadioGroup::classInfo(),
+             &TPopupMenu::classInfo(),
+             &TMenuItem::classInfo(),
              &props::fontClass(),
              &Window::classInfo(),
          }) {
