@@ -114,7 +114,9 @@ QString TfMPT::methodLines(const QString& rule) const {
 
 int TfMPT::dayCount() const { return std::min(rt::parseInt(eDayCount->Text()), MaxDayCount); }
 
-void TfMPT::ComputePrayerTimesForDay() {
+void TfMPT::ComputePrayerTimesForDay() { computeDay(deDate->DateTime()); }
+
+void TfMPT::computeDay(rt::TDateTime date) {
     try {
         // A failed day must not show the times of the day before.
         PrayerTimeCalculator.ResetPrayerResultTable();
@@ -122,14 +124,14 @@ void TfMPT::ComputePrayerTimesForDay() {
         TfSettings& s = settings();
         lastLatitude = parseNumber(s.eLatitude->Text());
         lastLongitude = parseNumber(s.eLongitude->Text());
-        lastDate = deDate->DateTime();
+        lastDate = date;
         lastTimeZone = parseNumber(s.eTimeZone->Text());
         PrayerTimeCalculator.SelectAsrJuristicMethod(TfSettings::selectedItem(s.cbAsrJuristicMethod));
         PrayerTimeCalculator.SelectHighLatitudeMethod(TfSettings::selectedItem(s.cbHighLatsMethod));
         PrayerTimeCalculator.SelectCalculationMethod(TfSettings::selectedItem(s.cbCalcMethod));
         PrayerResultTable[MidnightNameEntry] = QStringLiteral("Midnight");
         if (oneDayMode()) {
-            addLine(QStringLiteral("Prayer times for date ") + rt::dateToText(deDate->Date()) + locationText());
+            addLine(QStringLiteral("Prayer times for date ") + rt::dateToText(rt::dateOf(date)) + locationText());
             for (const QString& line : methodLines(DayRule).split(u'\r')) addLine(line);
         }
         PrayerTimeCalculator.FillPrayerResultTable(lastDate, lastLatitude, lastLongitude, lastTimeZone);
@@ -168,12 +170,15 @@ void TfMPT::bCalcPTimesClick(QObject*) {
             for (int e = 2; e <= MidnightNameEntry; e += 2) columns += u'\t' + PrayerResultTable[e];
             addLine(columns);
             addLine(TableRule);
+            // The rows step a date of their own; the picker, which shows the start date again
+            // after the table, is not redrawn for every row.
+            rt::TDateTime day = deDate->Date();
             for (int i = 1; i <= dayCount(); ++i) {
-                ComputePrayerTimesForDay();
-                QString row = rt::dateToText(deDate->Date());
+                computeDay(day);
+                QString row = rt::dateToText(rt::dateOf(day));
                 for (int e = 1; e <= MidnightTextEntry; e += 2) row += u'\t' + PrayerResultTable[e];
                 addLine(row);
-                deDate->setDate(deDate->Date() + 1);
+                day += 1;
             }
             addLine(TableRule);
             addLine(QString());

@@ -50,6 +50,8 @@ protected:
 
 private:
     bool oneDayMode() const { return eDayCount->Text().isEmpty(); }
+    // One day's computation for that date and time.
+    void computeDay(rt::TDateTime date);
     int dayCount() const;
     QString locationText() const;
     QString methodLines(const QString& rule) const;
