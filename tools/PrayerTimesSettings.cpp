@@ -260,11 +260,12 @@ QString TfSettings::TimeZoneFromLongitude(const QString& longitude) {
         const long double degrees = rt::parseFloat(longitude);
         const long double zone = degrees / 15;
         const long double hours = std::trunc(zone);
+        // The fraction and the minutes it makes are doubles: 75.5 is 5 h 2 min, not 5 h 1 min.
         const double fraction = static_cast<double>(zone - hours);
-        const long double minutes = std::trunc(static_cast<long double>(fraction) * 60);
+        const double minutes = std::trunc(fraction * 60);
         if (cbRoundTZ->Checked()) return rt::floatText(hours);
         // Whole hours and whole minutes, written as the decimal hours the prayer times read.
-        return rt::floatText(hours + minutes / 60);
+        return rt::floatText(hours + static_cast<long double>(minutes) / 60);
     } catch (const rt::Exception& e) {
         ui::dialogs().showMessage(TimeZoneErrorMessage + e.message());
         return QStringLiteral("0");

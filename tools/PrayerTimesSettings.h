@@ -98,6 +98,7 @@ public:
     // The database file the connection opens, and whether opening it asks for a login first.
     const QString& databasePath() const { return databasePath_; }
     bool loginPrompt() const { return loginPrompt_; }
+    const QString& connectionName() const { return connectionName_; }
     bool detecting() const { return detecting_; }
 
     static constexpr int GeolocationTimeoutMs = 15000;
