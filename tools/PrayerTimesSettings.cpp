@@ -395,7 +395,7 @@ void TfSettings::bDetectClick(QObject*) {
     if (!network_) network_ = new QNetworkAccessManager(this);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(GeolocationTimeoutMs);
+    request.setTransferTimeout(geolocationTimeoutMs);
 
     // One request at a time: the button stays disabled until the reply is in.
     detecting_ = true;

@@ -101,7 +101,8 @@ public:
     const QString& connectionName() const { return connectionName_; }
     bool detecting() const { return detecting_; }
 
-    static constexpr int GeolocationTimeoutMs = 15000;
+    // How long the geolocation exchange may take, in milliseconds.
+    int geolocationTimeoutMs = 15000;
 
 protected:
     void bindComponents(ui::Binder& b) override;
