@@ -1,5 +1,6 @@
 #include "tools/PrayerTimes.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 
 #include "runtime/Errors.h"
@@ -33,6 +34,7 @@ TfMPT::TfMPT(QWidget* owner) : ui::Window(owner, QStringLiteral("TfMPT"), QStrin
     lastDate = rt::now();
     setCaption(Caption() + QStringLiteral(" - V") + QLatin1String(VersionText));
     setMinimumSize(std::max(0, 400 - frameWidth()), std::max(0, 300 - frameHeight()));
+    setMemoTabs();
     layOut();
 }
 
@@ -81,11 +83,23 @@ void TfMPT::bPrayerSettingsClick(QObject*) {
     s.BringToFront();
 }
 
-void TfMPT::Font1Click(QObject*) { mPTimes->Font()->setSize(mPTimes->Font()->Size() + 1); }
+void TfMPT::Font1Click(QObject*) { setMemoFontSize(mPTimes->Font()->Size() + 1); }
 
-void TfMPT::Font2Click(QObject*) { mPTimes->Font()->setSize(std::max(1, mPTimes->Font()->Size() - 1)); }
+void TfMPT::Font2Click(QObject*) { setMemoFontSize(std::max(1, mPTimes->Font()->Size() - 1)); }
 
-void TfMPT::Default1Click(QObject*) { mPTimes->Font()->setSize(DefaultMemoFontSize); }
+void TfMPT::Default1Click(QObject*) { setMemoFontSize(DefaultMemoFontSize); }
+
+void TfMPT::setMemoFontSize(int size) {
+    mPTimes->Font()->setSize(size);
+    setMemoTabs();
+}
+
+// Tab stops every eight characters, as a memo has them, so that the columns of the table
+// stand under their titles.
+void TfMPT::setMemoTabs() {
+    const QFontMetricsF metrics(mPTimes->Font()->toQFont());
+    mPTimes->setTabStopDistance(8 * metrics.horizontalAdvance(u'x'));
+}
 
 void TfMPT::clearMemo() {
     pending_.clear();

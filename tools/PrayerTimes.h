@@ -60,6 +60,8 @@ private:
     void clearMemo();
     void flushLines();
     void layOut();
+    void setMemoFontSize(int size);
+    void setMemoTabs();
 
     QStringList pending_;
 };

@@ -159,9 +159,7 @@ TfSettings::TfSettings(QWidget* owner)
     loadDefinition();
     cbCountry->lineEdit()->setPlaceholderText(QStringLiteral("Country"));
     cbCity->lineEdit()->setPlaceholderText(QStringLiteral("City"));
-    sgCity->setColWidths(0, 140);
-    sgCity->setColWidths(1, 100);
-    sgCity->setColWidths(2, 100);
+    sizeCityColumns();
     sgCity->setCells(0, 0, QStringLiteral("City"));
     sgCity->setCells(1, 0, QStringLiteral("Latitude"));
     sgCity->setCells(2, 0, QStringLiteral("Longitude"));
@@ -361,7 +359,14 @@ void TfSettings::showCityRows(const QList<QStringList>& rows) {
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < 3; ++c) sgCity->setCells(c, r + 1, rows[r][c]);
     }
+    sizeCityColumns();
     sgCity->setSelection({0, 1, 2, 1});
+}
+
+void TfSettings::sizeCityColumns() {
+    sgCity->setColWidths(0, 140);
+    sgCity->setColWidths(1, 100);
+    sgCity->setColWidths(2, 100);
 }
 
 void TfSettings::sgCityDblClick(QObject*) {
@@ -445,6 +450,7 @@ void TfSettings::NHTTPReqRequestCompleted(int statusCode, const QString& body) {
     using namespace LocationField;
     sgCity->setFixedRows(0);
     sgCity->setRowCount(1);
+    sizeCityColumns();
     if (!LocationRecord[City].isEmpty()) sgCity->setCells(0, 0, LocationRecord[City]);
     if (!LocationRecord[Latitude].isEmpty()) sgCity->setCells(1, 0, LocationRecord[Latitude]);
     if (!LocationRecord[Longitude].isEmpty()) {

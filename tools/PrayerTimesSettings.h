@@ -111,6 +111,7 @@ private:
     void runCityQuery(const QString& statement, const QStringList& values);
     bool openConnection();
     void showCityRows(const QList<QStringList>& rows);
+    void sizeCityColumns();
 
     QString connectionName_;
     QString databasePath_;

@@ -307,9 +307,11 @@ TEST_F(PrayerTimesTest, FailedDaysShowNoTimesOfEarlierDays) {
 
 TEST_F(PrayerTimesTest, FontMenuShortcuts) {
     qvtest::focus(w->mPTimes);
+    const qreal tabs = w->mPTimes->tabStopDistance();
     qvtest::pressKey(w->mPTimes, Qt::Key_U, Qt::ControlModifier);
     qvtest::pressKey(w->mPTimes, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(w->mPTimes->Font()->Size(), 13);
+    EXPECT_GT(w->mPTimes->tabStopDistance(), tabs);  // the table's columns widen with the font
     qvtest::pressKey(w->mPTimes, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(w->mPTimes->Font()->Size(), 12);
     // The edit does not take the keys for itself.
