@@ -31,6 +31,7 @@ void TComboBox::wireLineEdit() {
     QObject::disconnect(le, SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
     addEventSource(le);
     connect(le, &QLineEdit::textEdited, this, [this] {
+        typedOver_ = true;
         if (!quiet_ && !loading_) fire(OnChange, this);
     });
 }
@@ -134,6 +135,11 @@ void TComboBox::setItemIndex(int index) {
         pendingIndex_ = index;
         return;
     }
+    // As on the platform, writing the item already selected changes nothing: a completion's
+    // text keeps the typed letters' case and its selected rest. Once the user has edited the
+    // text, the write shows the item again.
+    if (index == currentIndex() && !typedOver_) return;
+    typedOver_ = false;
     const bool was = blockSignals(true);
     quiet_ = true;
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
@@ -178,6 +184,7 @@ void TComboBox::selectNotify() {
 
 void TComboBox::picked(int index) {
     if (quiet_ || loading_) return;
+    typedOver_ = false;
     if (isEditable() && index >= 0) {
         quiet_ = true;
         lineEdit()->setText(itemText(index));
@@ -196,7 +203,9 @@ bool TComboBox::complete(const QString& filter) {
         }
     }
     if (found < 0) return false;
+    typedOver_ = false;
     const bool changed = found != currentIndex();
+    const QString before = Text();
     const bool was = blockSignals(true);
     quiet_ = true;
     setCurrentIndex(found);
@@ -208,7 +217,10 @@ bool TComboBox::complete(const QString& filter) {
     }
     quiet_ = false;
     blockSignals(was);
-    if (changed) selectNotify();
+    if (changed)
+        selectNotify();
+    else if (Text() != before)
+        fire(OnChange, this);  // the same item, but the typed text did change
     return true;
 }
 

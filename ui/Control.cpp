@@ -363,7 +363,9 @@ bool TControl::dispatchKeyPress(QObject* source, QKeyEvent* e) {
         if (preview) fire(form->OnKeyPress, form->asWidget(), ch);
         if (ch != QChar(0)) fire(OnKeyPress, self_, ch);
         if (ch == QChar(0)) return true;
-        if (digitsOnly() && ch.isPrint() && !ch.isDigit()) {
+        // Ctrl with a letter is a shortcut (select all, copy, paste), not a typed character.
+        const bool shortcut = e->modifiers() & Qt::ControlModifier;
+        if (digitsOnly() && !shortcut && ch.isPrint() && !ch.isDigit()) {
             QApplication::beep();
             return true;
         }

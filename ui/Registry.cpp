@@ -4,6 +4,7 @@
 #include "ui/ComboBox.h"
 #include "ui/Grids.h"
 #include "ui/RadioGroup.h"
+#include "ui/StatusBar.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Menus.h"
 #include "ui/PropertyLists.h"
@@ -41,6 +42,9 @@ void registerStandardClasses() {
              &TDateTimePicker::classInfo(),
              &TMaskEdit::classInfo(),
              &TRadioGroup::classInfo(),
+             &TStatusBar::classInfo(),
+             &TStatusPanels::classInfo(),
+             &TStatusPanel::classInfo(),
              &TPopupMenu::classInfo(),
              &TMenuItem::classInfo(),
              &props::fontClass(),

@@ -423,6 +423,10 @@ void TLabeledEdit::placeLabel() {
 
 void TLabeledEdit::loaded() {
     TEdit::loaded();
+    // The label is no control of the definition, so the loader does not hand it the parent's
+    // font and colour.
+    if (label_->ParentFont()) label_->parentFontChanged();
+    if (label_->ParentColor()) label_->parentColorChanged();
     label_->setLoading(false);
     label_->loaded();
     placeLabel();
@@ -840,6 +844,11 @@ void TRadioButton::setCaption(const QString& c) {
 
 void TRadioButton::setChecked(bool on) { QRadioButton::setChecked(on); }
 
+void TRadioButton::setAlignment(Alignment a) {
+    alignment_ = a;
+    setLayoutDirection(a == Alignment::taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 void TRadioButton::applyColor() {
     setAutoFillBackground(!parentColor_);
     TControl::applyColor();
@@ -880,6 +889,15 @@ const ClassInfo& TRadioButton::classInfo() {
     static const ClassInfo info = [] {
         ClassInfo c = makeClass<TRadioButton>(QStringLiteral("TRadioButton"));
         c.properties = checkProps<TRadioButton>();
+        // Published before Caption; only the two sides of the circle.
+        c.properties.insert(
+            c.properties.begin() + 6,
+            enumeration<TRadioButton, Alignment>(
+                QStringLiteral("Alignment"),
+                {QStringLiteral("taLeftJustify"), QStringLiteral("taRightJustify")},
+                &TRadioButton::alignment, &TRadioButton::setAlignment, [](QObject* o) {
+                    return dynamic_cast<TRadioButton*>(o)->alignment() != Alignment::taRightJustify;
+                }));
         c.events = controlEvents();
         return c;
     }();

@@ -310,6 +310,10 @@ public:
     bool clicksOnRelease() const override { return false; }
     void applyColor() override;
 
+protected:
+    // The whole control reacts to a click, as the platform's does, not only its mark and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
 private:
     QString caption_;
 };
@@ -325,12 +329,20 @@ public:
     void setCaption(const QString& c);
     bool Checked() const { return isChecked(); }
     void setChecked(bool on);
+    // taLeftJustify puts the caption left of the circle.
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment a);
 
     bool clicksOnRelease() const override { return false; }
     void applyColor() override;
 
+protected:
+    // The whole control reacts to a click, as the platform's does, not only its mark and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
 private:
     QString caption_;
+    Alignment alignment_ = Alignment::taRightJustify;
 };
 
 // The caption as shown: "&&" is one ampersand, a single "&" marks the accelerator and is

@@ -1,0 +1,732 @@
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <optional>
+
+#include "TestSupport.h"
+#include "runtime/Locale.h"
+#include "runtime/Parse.h"
+#include "shell/QuilvaneMain.h"
+#include "vehicle/TireCodes.h"
+#include "vehicle/TireSize.h"
+#include "vehicle/offset.h"
+
+namespace {
+
+using ui::TComboBox;
+
+struct Size {
+    const char* width;
+    const char* aspect;
+    const char* rim;
+};
+
+constexpr Size Default{"275", "35", "18"};  // 25.579 inches
+constexpr Size Larger{"285", "40", "18"};   // 26.976 inches
+
+// Picks an item from the drop-down list with the mouse, as a user does.
+void choose(TComboBox* box, int index) {
+    qvtest::focus(box);
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    const QModelIndex item = view->model()->index(index, 0);
+    view->scrollTo(item);
+    qvtest::processEvents();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    qvtest::processEvents();
+}
+
+void choose(TComboBox* box, const QString& text) {
+    const int index = box->itemsIndexOf(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    choose(box, index);
+}
+
+class TireSizeTest : public qvtest::WindowTest {
+protected:
+    void SetUp() override {
+        createAllWindows();
+        w = TireSize;
+        qvtest::showAndActivate(w);
+    }
+
+    void typeSize(const Size& size) {
+        qvtest::retype(w->cbSectionWidth, QString::fromLatin1(size.width));
+        qvtest::retype(w->cbAspectRatio, QString::fromLatin1(size.aspect));
+        qvtest::retype(w->cbRimDiameter, QString::fromLatin1(size.rim));
+    }
+
+    // Computes a diameter into the field that the radio button names.
+    void diameter(ui::TRadioButton* target, const Size& size) {
+        qvtest::click(target);
+        typeSize(size);
+        qvtest::click(w->bTDCalc);
+    }
+
+    void pressEnter(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        qvtest::pressKey(w->cbOriginalRatio, Qt::Key_Return, modifiers);
+    }
+
+    TTireSize* w = nullptr;
+};
+
+// ---- Tyre diameter ----------------------------------------------------------------------
+
+struct DiameterCase {
+    const char* name;
+    std::optional<Size> oldSize;
+    std::optional<Size> newSize;
+    bool thenNone;
+    const char* result;
+    const char* resultHint;
+    const char* oldText;
+    const char* oldHint;
+    const char* newText;
+    const char* newHint;
+    const char* percentage;
+};
+
+const char* const OldFormHint = "The old tire diameter in inches. e.g. 27.90";
+const char* const NewFormHint = "The new tire diameter in inches. e.g. 27.1";
+
+const DiameterCase DiameterCases[] = {
+    {"defaults into old tyre", Default, std::nullopt, false, "25.579 Inches", "649.7066 mm",
+     "25.579", "649.7066 mm", "", NewFormHint, " "},
+    {"larger new tyre", Default, Larger, false, "26.976 Inches is 0.698 Higher", "17.7292 mm",
+     "25.579", "649.7066 mm", "26.976", "685.1904 mm", " + 5.5%"},
+    {"smaller new tyre, percent of the new", Larger, Default, false, "25.579 Inches is 0.698 Lower",
+     "17.7292 mm", "26.976", "685.1904 mm", "25.579", "649.7066 mm", " - 5.5%"},
+    {"same height", Default, Default, false, " Same Height", "649.7066 mm", "25.579", "649.7066 mm",
+     "25.579", "649.7066 mm", " "},
+    {"new tyre without old", std::nullopt, Larger, false, "26.976 Inches", "685.1904 mm", "",
+     OldFormHint, "26.976", "685.1904 mm", " "},
+    {"none empties both fields and restores their hints", Default, Larger, true, "25.579 Inches",
+     "649.7066 mm", "", OldFormHint, "", NewFormHint, " "},
+};
+
+class TireDiameter : public TireSizeTest, public ::testing::WithParamInterface<DiameterCase> {};
+
+TEST_P(TireDiameter, ShowsDiameterHeightAndPercentage) {
+    const DiameterCase& c = GetParam();
+    if (c.oldSize) diameter(w->OT, *c.oldSize);
+    if (c.newSize) diameter(w->NT, *c.newSize);
+    if (c.thenNone) diameter(w->None, Default);
+    EXPECT_EQ(w->TDResult->Text(), QString::fromLatin1(c.result));
+    EXPECT_EQ(w->TDResult->Hint(), QString::fromLatin1(c.resultHint));
+    EXPECT_EQ(w->OldTireD->Text(), QString::fromLatin1(c.oldText));
+    EXPECT_EQ(w->OldTireD->Hint(), QString::fromLatin1(c.oldHint));
+    EXPECT_EQ(w->NewTireD->Text(), QString::fromLatin1(c.newText));
+    EXPECT_EQ(w->NewTireD->Hint(), QString::fromLatin1(c.newHint));
+    EXPECT_EQ(w->stPercentage->Caption(), QString::fromLatin1(c.percentage));
+    EXPECT_EQ(w->OldTireD->Color(), ui::clWindow);
+    EXPECT_EQ(w->NewTireD->Color(), ui::clWindow);
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TireDiameter, ::testing::ValuesIn(DiameterCases),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+TEST_F(TireSizeTest, DiameterFieldsStartInInfoColour) {
+    EXPECT_EQ(w->OldTireD->Color(), ui::clInfoBk);
+    EXPECT_EQ(w->NewTireD->Color(), ui::clInfoBk);
+    EXPECT_EQ(w->TDResult->Color(), ui::clInfoBk);
+    EXPECT_TRUE(w->OT->Checked());
+    EXPECT_EQ(w->Date->Text(), QStringLiteral("5004"));
+    EXPECT_EQ(w->cbOriginalRatio->Text(), QStringLiteral("3.15"));
+    EXPECT_EQ(w->cbOriginalRatio->ItemIndex(), -1);
+}
+
+TEST_F(TireSizeTest, EmptySizeBoxAsksForTheYellowFields) {
+    diameter(w->OT, Default);
+    diameter(w->NT, Larger);
+    qvtest::retype(w->cbAspectRatio, QString());
+    qvtest::click(w->bTDCalc);
+    EXPECT_EQ(w->TDResult->Text(), QStringLiteral("Fill the Yellow field(s)"));
+    for (TComboBox* box : {w->cbSectionWidth, w->cbAspectRatio, w->cbRimDiameter})
+        EXPECT_EQ(box->Color(), ui::clYellow) << box->Name().toStdString();
+    EXPECT_EQ(w->OldTireD->Color(), ui::clWindow);
+    EXPECT_EQ(w->stPercentage->Caption(), QStringLiteral(" "));
+    // Hints are not restored and the diameters stay.
+    EXPECT_EQ(w->TDResult->Hint(), QStringLiteral("17.7292 mm"));
+    EXPECT_EQ(w->OldTireD->Text(), QStringLiteral("25.579"));
+    EXPECT_EQ(w->NewTireD->Text(), QStringLiteral("26.976"));
+
+    // The next computing button repaints the fields.
+    qvtest::click(w->ERCalc);
+    EXPECT_EQ(w->cbAspectRatio->Color(), ui::clWindow);
+}
+
+TEST_F(TireSizeTest, EmptySizeBoxWithNoneEmptiesTheDiameters) {
+    diameter(w->OT, Default);
+    qvtest::click(w->None);
+    qvtest::retype(w->cbRimDiameter, QString());
+    qvtest::click(w->bTDCalc);
+    EXPECT_EQ(w->TDResult->Text(), QStringLiteral("Fill the Yellow field(s)"));
+    EXPECT_EQ(w->OldTireD->Text(), QString());
+}
+
+TEST_F(TireSizeTest, TypingCompletesTheWidthAndRecalculates) {
+    qvtest::retype(w->cbSectionWidth, QStringLiteral("2"));
+    EXPECT_EQ(w->cbSectionWidth->Text(), QStringLiteral("205"));
+    EXPECT_EQ(w->cbSectionWidth->ItemIndex(), 2);
+    EXPECT_EQ(w->cbSectionWidth->SelStart(), 1);
+    EXPECT_EQ(w->cbSectionWidth->SelLength(), 2);
+    EXPECT_EQ(w->TDResult->Text(), QStringLiteral("23.65 Inches"));
+    EXPECT_EQ(w->OldTireD->Text(), QStringLiteral("23.65"));
+
+    // Deleting the completed part recalculates with what is left.
+    qvtest::pressKey(w->cbSectionWidth, Qt::Key_Backspace);
+    EXPECT_EQ(w->cbSectionWidth->Text(), QStringLiteral("2"));
+    EXPECT_EQ(w->TDResult->Text(), QStringLiteral("18.055 Inches"));
+
+    // Completing to the item that is still selected changes the text, so it recalculates too.
+    QTest::keyClicks(w->cbSectionWidth, QStringLiteral("0"));
+    EXPECT_EQ(w->cbSectionWidth->Text(), QStringLiteral("205"));
+    EXPECT_EQ(w->TDResult->Text(), QStringLiteral("23.65 Inches"));
+}
+
+TEST_F(TireSizeTest, TextThatBeginsNoItemStaysAndCounts) {
+    qvtest::retype(w->cbAspectRatio, QStringLiteral("0"));
+    EXPECT_EQ(w->cbAspectRatio->Text(), QStringLiteral("0"));
+    EXPECT_EQ(w->TDResult->Text(), QStringLiteral("18 Inches"));
+}
+
+TEST_F(TireSizeTest, EmptyingABoxByTypingChangesNothing) {
+    qvtest::click(w->bTDCalc);
+    qvtest::retype(w->cbRimDiameter, QString());
+    EXPECT_EQ(w->TDResult->Text(), QStringLiteral("25.579 Inches"));
+    EXPECT_EQ(w->cbRimDiameter->Color(), ui::clWindow);
+}
+
+TEST_F(TireSizeTest, PickingARimFromTheListRecalculates) {
+    choose(w->cbRimDiameter, QStringLiteral("20"));
+    EXPECT_EQ(w->cbRimDiameter->Text(), QStringLiteral("20"));
+    EXPECT_EQ(w->TDResult->Text(), QStringLiteral("27.579 Inches"));
+}
+
+TEST_F(TireSizeTest, ProgramWritesDoNotRecalculate) {
+    w->cbSectionWidth->setText(QStringLiteral("305"));
+    EXPECT_EQ(w->TDResult->Text(), QString());
+}
+
+TEST_F(TireSizeTest, TextThatIsNoNumberUsesTheLastGoodWidth) {
+    qvtest::click(w->bTDCalc);
+    qvtest::retype(w->cbSectionWidth, QStringLiteral("x"));
+    EXPECT_EQ(w->TDResult->Text(), QStringLiteral("25.579 Inches"));
+}
+
+TEST_F(TireSizeTest, ZeroOldDiameterStopsAtThePercentage) {
+    diameter(w->NT, Default);
+    diameter(w->OT, Size{"0", "0", "0"});
+    EXPECT_EQ(w->OldTireD->Text(), QStringLiteral("0"));
+    dialogs.clear();
+    qvtest::click(w->bTDCalc);
+    EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("Floating point division by zero.")});
+    // What was written before the division stays.
+    EXPECT_EQ(w->TDResult->Text(), QStringLiteral("25.579 Inches is 12.79 Higher"));
+    EXPECT_EQ(w->stPercentage->Caption(), QStringLiteral(" "));
+}
+
+// ---- Ratios and speeds ------------------------------------------------------------------
+
+enum class Button { Effective, Equivalent, Actual, Indicated };
+
+struct RatioCase {
+    const char* name;
+    Button button;
+    Size newSize;
+    const char* third;
+    const char* result;
+};
+
+const RatioCase RatioCases[] = {
+    {"effective ratio", Button::Effective, Larger, "3.15", "2.98687182794932"},
+    {"equivalent ratio", Button::Equivalent, Larger, "3.15", "3.32203762744894"},
+    {"effective ratio of equal tyres shows single precision", Button::Effective, Default, "3.15",
+     "3.15000009536743"},
+    {"ratio text that is no number uses the last good ratio", Button::Effective, Larger,
+     "F16 2.53 Front", "0"},
+    {"actual speed", Button::Actual, Larger, "60", "63.2769052737715"},
+    {"indicated speed", Button::Indicated, Larger, "60", "56.8927950003935"},
+};
+
+class RatioButtons : public TireSizeTest, public ::testing::WithParamInterface<RatioCase> {
+protected:
+    ui::TButton* button(Button b) const {
+        switch (b) {
+            case Button::Effective:
+                return w->ERCalc;
+            case Button::Equivalent:
+                return w->EQR;
+            case Button::Actual:
+                return w->AMCalc;
+            case Button::Indicated:
+                return w->IMCalc;
+        }
+        return nullptr;
+    }
+    QWidget* thirdField(Button b) const {
+        switch (b) {
+            case Button::Actual:
+                return w->IndicatedMPH;
+            case Button::Indicated:
+                return w->ActualMPH;
+            default:
+                return w->cbOriginalRatio;
+        }
+    }
+};
+
+TEST_P(RatioButtons, WriteTheQuotientTimesTheThirdField) {
+    const RatioCase& c = GetParam();
+    diameter(w->OT, Default);
+    diameter(w->NT, c.newSize);
+    QWidget* third = thirdField(c.button);
+    if (third == w->cbOriginalRatio) {
+        const int item = w->cbOriginalRatio->itemsIndexOf(QString::fromLatin1(c.third));
+        if (item >= 0)
+            choose(w->cbOriginalRatio, item);
+        else
+            qvtest::retype(third, QString::fromLatin1(c.third));
+    } else {
+        qvtest::retype(third, QString::fromLatin1(c.third));
+    }
+    qvtest::click(button(c.button));
+    EXPECT_EQ(w->ERResult->Text(), QString::fromLatin1(c.result));
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RatioButtons, ::testing::ValuesIn(RatioCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+TEST_F(TireSizeTest, RatioButtonWithoutItsThirdFieldPaintsThemYellow) {
+    diameter(w->OT, Default);
+    diameter(w->NT, Larger);
+    qvtest::click(w->AMCalc);
+    EXPECT_EQ(w->ERResult->Text(), QStringLiteral("Fill the Yellow field(s)"));
+    EXPECT_EQ(w->OldTireD->Color(), ui::clYellow);
+    EXPECT_EQ(w->NewTireD->Color(), ui::clYellow);
+    EXPECT_EQ(w->IndicatedMPH->Color(), ui::clYellow);
+    EXPECT_EQ(w->ActualMPH->Color(), ui::clWindow);
+    EXPECT_EQ(w->cbOriginalRatio->Color(), ui::clWindow);
+}
+
+TEST_F(TireSizeTest, RatioButtonWithoutDiametersPaintsThemYellow) {
+    qvtest::click(w->ERCalc);
+    EXPECT_EQ(w->ERResult->Text(), QStringLiteral("Fill the Yellow field(s)"));
+    EXPECT_EQ(w->OldTireD->Color(), ui::clYellow);
+    EXPECT_EQ(w->NewTireD->Color(), ui::clYellow);
+    EXPECT_EQ(w->cbOriginalRatio->Color(), ui::clYellow);
+}
+
+TEST_F(TireSizeTest, RatioOfZeroDiametersIsAnInvalidOperation) {
+    diameter(w->OT, Size{"0", "0", "0"});
+    diameter(w->NT, Size{"0", "0", "0"});
+    EXPECT_EQ(w->TDResult->Text(), QStringLiteral(" Same Height"));
+    qvtest::click(w->ERCalc);
+    EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("Invalid floating point operation.")});
+    EXPECT_EQ(w->ERResult->Text(), QString());
+}
+
+// ---- Speed double-clicks ----------------------------------------------------------------
+
+TEST_F(TireSizeTest, DoubleClickConvertsMphWhileTheOptionIsTicked) {
+    ASSERT_TRUE(Main->DBL->Checked());
+    qvtest::retype(w->ActualMPH, QStringLiteral("60"));
+    qvtest::doubleClick(w->ActualMPH);
+    EXPECT_EQ(w->ActualMPH->Text(), QStringLiteral("96.5604"));
+    qvtest::doubleClick(w->ActualMPH);
+    EXPECT_EQ(w->ActualMPH->Text(), QStringLiteral("155.398514136"));
+
+    qvtest::retype(w->IndicatedMPH, QStringLiteral("100"));
+    qvtest::doubleClick(w->IndicatedMPH);
+    EXPECT_EQ(w->IndicatedMPH->Text(), QStringLiteral("160.934"));
+
+    Main->DBL->setChecked(false);
+    qvtest::doubleClick(w->IndicatedMPH);
+    EXPECT_EQ(w->IndicatedMPH->Text(), QStringLiteral("160.934"));
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(TireSizeTest, SpeedFieldsTakeDigitsOnly) {
+    qvtest::retype(w->ActualMPH, QStringLiteral("6a0"));
+    EXPECT_EQ(w->ActualMPH->Text(), QStringLiteral("60"));
+}
+
+TEST_F(TireSizeTest, DoubleClickOnPastedTextIsAConversionError) {
+    QApplication::clipboard()->setText(QStringLiteral("fast"));
+    qvtest::focus(w->ActualMPH);
+    w->ActualMPH->paste();  // as the context menu's Paste does
+    ASSERT_EQ(w->ActualMPH->Text(), QStringLiteral("fast"));
+    qvtest::doubleClick(w->ActualMPH);
+    EXPECT_EQ(dialogs.errors(),
+              QStringList{
+                  QStringLiteral("Could not convert variant of type (String) into type (Double)")});
+    EXPECT_EQ(w->ActualMPH->Text(), QStringLiteral("fast"));
+}
+
+TEST_F(TireSizeTest, DoubleClickOnAnEmptyFieldDoesNothing) {
+    qvtest::doubleClick(w->IndicatedMPH);
+    EXPECT_EQ(w->IndicatedMPH->Text(), QString());
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// ---- Date codes and weekdays ------------------------------------------------------------
+
+struct DateCase {
+    const char* name;
+    const char* code;
+    const char* result;
+};
+
+const char* const DateMessage = "Fill the Yellow field(s) e.g. 5004";
+
+const DateCase DateCases[] = {
+    {"week 50 of 2004", "5004", "December  2004"},
+    {"week 9 of 2003", "0903", "March  2003"},
+    {"week 38 of 2001", "3801", "September  2001"},
+    {"week 0 of 2000", "0000", "January  2000"},
+    {"week 52 of 1999", "5299", "December  1999"},
+    {"week 10 of 2015", "1015", "March  2015"},
+    {"week 4 is January", "0489", "January  2089"},
+    {"week 5 is February", "0590", "February  1990"},
+    {"week 53", "5304", DateMessage},
+    {"three digits", "504", DateMessage},
+    {"five digits", "50041", DateMessage},
+    {"empty", "", DateMessage},
+    {"negative week", "-104", DateMessage},
+    {"week far below zero", "-912", DateMessage},
+    {"negative year", "01-5", DateMessage},
+};
+
+class DateCodes : public TireSizeTest, public ::testing::WithParamInterface<DateCase> {};
+
+TEST_P(DateCodes, GiveMonthAndYear) {
+    const DateCase& c = GetParam();
+    qvtest::retype(w->Date, QString::fromLatin1(c.code));
+    qvtest::click(w->CalcDate);
+    EXPECT_EQ(w->TDResult2->Text(), QString::fromLatin1(c.result));
+    const bool message = QString::fromLatin1(c.result) == QString::fromLatin1(DateMessage);
+    EXPECT_EQ(w->Date->Color(), message ? ui::clYellow : ui::clWindow);
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DateCodes, ::testing::ValuesIn(DateCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+TEST_F(TireSizeTest, DateCodeThatIsNoNumberIsAnErrorAndKeepsTheResult) {
+    qvtest::click(w->CalcDate);
+    ASSERT_EQ(w->TDResult2->Text(), QStringLiteral("December  2004"));
+    for (const char* code : {"ab04", "01ab"}) {
+        dialogs.clear();
+        qvtest::retype(w->Date, QString::fromLatin1(code));
+        qvtest::click(w->CalcDate);
+        EXPECT_EQ(dialogs.errors(),
+                  QStringList{QStringLiteral("'ab' is not a valid integer value.")});
+        EXPECT_EQ(w->TDResult2->Text(), QStringLiteral("December  2004"));
+    }
+}
+
+TEST_F(TireSizeTest, DateButtonRepaintsTheOtherInputs) {
+    qvtest::click(w->ERCalc);
+    ASSERT_EQ(w->cbOriginalRatio->Color(), ui::clYellow);
+    qvtest::click(w->CalcDate);
+    EXPECT_EQ(w->cbOriginalRatio->Color(), ui::clWindow);
+}
+
+class Weekdays : public TireSizeTest {
+protected:
+    rt::LocaleSettings dayMonthYear() {
+        rt::LocaleSettings s;
+        s.shortDateFormat = QStringLiteral("dd/MM/yyyy");
+        s.dateSeparator = u'-';
+        return s;
+    }
+};
+
+TEST_F(Weekdays, NameTheDayOfADate) {
+    rt::ScopedLocale locale(dayMonthYear());
+    qvtest::retype(w->Date, QStringLiteral("19-05-1981"));
+    qvtest::click(w->WhichDay);
+    EXPECT_EQ(w->TDResult2->Text(), QStringLiteral("19-05-1981 = Tuesday"));
+    qvtest::retype(w->Date, QStringLiteral("1-1-2000"));
+    qvtest::click(w->WhichDay);
+    EXPECT_EQ(w->TDResult2->Text(), QStringLiteral("1-1-2000 = Saturday"));
+    EXPECT_EQ(w->Date->Color(), ui::clWindow);
+}
+
+TEST_F(Weekdays, ShortTextAsksForTheYellowField) {
+    rt::ScopedLocale locale(dayMonthYear());
+    for (const char* text : {"1-1-66", "19-05-19811"}) {
+        qvtest::retype(w->Date, QString::fromLatin1(text));
+        qvtest::click(w->WhichDay);
+        EXPECT_EQ(w->TDResult2->Text(), QStringLiteral("Fill the Yellow field(s) e.g. 10-11-1966"))
+            << text;
+        EXPECT_EQ(w->Date->Color(), ui::clYellow);
+    }
+}
+
+TEST_F(Weekdays, TextThatIsNoDateIsAnError) {
+    rt::ScopedLocale locale(dayMonthYear());
+    qvtest::click(w->CalcDate);
+    qvtest::retype(w->Date, QStringLiteral("31-02-1981"));
+    qvtest::click(w->WhichDay);
+    EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("'31-02-1981' is not a valid date.")});
+    EXPECT_EQ(w->TDResult2->Text(), QStringLiteral("December  2004"));
+}
+
+// ---- Offset window and notice -----------------------------------------------------------
+
+TEST_F(TireSizeTest, OffsetButtonShowsTheOffsetWindow) {
+    ASSERT_FALSE(OC->Visible());
+    qvtest::click(w->Offset);
+    EXPECT_TRUE(OC->Visible());
+    qvtest::click(w->Offset);
+    EXPECT_TRUE(OC->Visible());
+}
+
+TEST_F(TireSizeTest, NoticeShowsTheCopyrightOnceTheMouseMovesOverIt) {
+    EXPECT_EQ(w->Warn->Caption(), QString());
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 10), w->Warn->mapToGlobal(QPointF(30, 10)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->Warn, &move);
+    EXPECT_EQ(w->Warn->Caption(), CopyrightCaption);
+}
+
+// ---- Speed rating and load index --------------------------------------------------------
+
+TEST_F(TireSizeTest, LoadIndexAloneShowsNothing) {
+    qvtest::click(w->CalcDate);
+    choose(w->LIb, QStringLiteral("93"));
+    EXPECT_EQ(w->TDResult2->Text(), QString());
+}
+
+TEST_F(TireSizeTest, SpeedRatingAloneAndWithLoadIndex) {
+    choose(w->SRb, QStringLiteral("V"));
+    EXPECT_EQ(w->TDResult2->Text(),
+              QStringLiteral("149 mph 240 km/h Sport Sedans, Coupes & Sports Cars"));
+    choose(w->LIb, QStringLiteral("93"));
+    EXPECT_EQ(
+        w->TDResult2->Text(),
+        QStringLiteral(
+            "149 mph 240 km/h Sport Sedans, Coupes & Sports Cars and loads 1433 Lbs, 650 KG"));
+    // A repeated choice rebuilds the sentence rather than appending to it.
+    choose(w->SRb, QStringLiteral("V"));
+    EXPECT_EQ(
+        w->TDResult2->Text(),
+        QStringLiteral(
+            "149 mph 240 km/h Sport Sedans, Coupes & Sports Cars and loads 1433 Lbs, 650 KG"));
+}
+
+TEST_F(TireSizeTest, LoadIndexFirstThenSpeedRating) {
+    choose(w->LIb, QStringLiteral("110"));
+    choose(w->SRb, QStringLiteral("(Y)"));
+    EXPECT_EQ(w->TDResult2->Text(),
+              QStringLiteral("Max Speed in excess of 186 mph,300 km/h and loads 2337 Lbs,1060 KG"));
+}
+
+TEST_F(TireSizeTest, TypingALetterSelectsTheRatingAndRunsTheLookup) {
+    qvtest::retype(w->SRb, QStringLiteral("h"));
+    EXPECT_EQ(w->SRb->ItemIndex(), 8);
+    EXPECT_EQ(w->TDResult2->Text(), QStringLiteral("130 mph 210 km/h Sport Sedans & Coupes"));
+    qvtest::retype(w->LIb, QStringLiteral("9"));
+    EXPECT_EQ(w->LIb->Text(), QStringLiteral("90"));
+    EXPECT_EQ(w->TDResult2->Text(),
+              QStringLiteral("130 mph 210 km/h Sport Sedans & Coupes and loads 1323 Lbs, 600 KG"));
+}
+
+TEST_F(TireSizeTest, LoadIndexOutsideTheTableIsNoValidChoice) {
+    qvtest::retype(w->LIb, QStringLiteral("111"));
+    ASSERT_EQ(w->LIb->Text(), QStringLiteral("111"));
+    choose(w->SRb, QStringLiteral("M"));
+    EXPECT_EQ(w->TDResult2->Text(), QStringLiteral("111 NOT A VALID CHOICE!"));
+}
+
+TEST_F(TireSizeTest, LoadIndexThatIsNoNumberIsAnError) {
+    qvtest::retype(w->LIb, QStringLiteral("abc"));
+    choose(w->SRb, QStringLiteral("S"));
+    EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("'abc' is not a valid integer value.")});
+    EXPECT_EQ(w->TDResult2->Text(), QStringLiteral("112 mph 180 km/h Family Sedans & Vans"));
+}
+
+TEST_F(TireSizeTest, TypedSpeedRatingThatIsNoItemIsNoValidChoice) {
+    qvtest::retype(w->SRb, QStringLiteral("Z"));
+    ASSERT_EQ(w->SRb->ItemIndex(), -1);
+    choose(w->LIb, QStringLiteral("93"));
+    EXPECT_EQ(w->TDResult2->Text(), QStringLiteral("Z NOT A VALID CHOICE!"));
+}
+
+TEST_F(TireSizeTest, EveryRatingAndLoadIndexHasItsText) {
+    ASSERT_EQ(w->SRb->itemsCount(), SpeedRatingCount);
+    choose(w->LIb, QStringLiteral("71"));
+    for (int i = 0; i < SpeedRatingCount; ++i) {
+        choose(w->SRb, i);
+        EXPECT_EQ(w->TDResult2->Text(), QString::fromLatin1(SpeedRatingTexts[i]) +
+                                            QStringLiteral(" and loads 761 Lbs, 345 KG"))
+            << w->SRb->item(i).toStdString();
+    }
+    ASSERT_EQ(w->LIb->itemsCount(), LastLoadIndex - FirstLoadIndex + 1);
+    for (int i = 0; i < w->LIb->itemsCount(); ++i) {
+        EXPECT_EQ(w->LIb->item(i).toInt(), FirstLoadIndex + i);
+        EXPECT_TRUE(QString::fromLatin1(LoadIndexTexts[i]).startsWith(" and loads "));
+    }
+}
+
+// ---- Axle codes -------------------------------------------------------------------------
+
+TEST_F(TireSizeTest, TypedAxleCodeBecomesItsRatioOnEnter) {
+    qvtest::retype(w->cbOriginalRatio, QStringLiteral("GU1"));
+    ASSERT_EQ(w->cbOriginalRatio->Text(), QStringLiteral("GU1 2.41 Rear"));
+    pressEnter();
+    EXPECT_EQ(w->cbOriginalRatio->Text(), QStringLiteral("2.41"));
+    EXPECT_EQ(w->cbOriginalRatio->item(0), QStringLiteral("2.41"));
+    EXPECT_EQ(w->cbOriginalRatio->ItemIndex(), 0);
+    EXPECT_EQ(w->cbOriginalRatio->Hint(), QStringLiteral("GU1 2.41 Rear"));
+    EXPECT_EQ(w->cbOriginalRatio->itemsCount(), 180);
+    EXPECT_EQ(w->cbOriginalRatio->item(1), QStringLiteral("F16 2.53 Front"));
+    EXPECT_EQ(w->cbOriginalRatio->item(123), QStringLiteral("GU1 2.41 Rear"));
+
+    // Enter again finds the ratio in item 0, which is no code.
+    pressEnter();
+    EXPECT_EQ(w->cbOriginalRatio->Hint(), QStringLiteral("2.41 Is NOT A VALID CHOICE!"));
+    EXPECT_EQ(w->cbOriginalRatio->Text(), QStringLiteral("2.41"));
+
+    // The ratio buttons read the new ratio.
+    diameter(w->OT, Default);
+    diameter(w->NT, Default);
+    qvtest::click(w->ERCalc);
+    EXPECT_EQ(w->ERResult->Text(), QStringLiteral("2.41000008583069"));
+}
+
+TEST_F(TireSizeTest, EnterAtStartIsNoValidChoice) {
+    pressEnter();
+    EXPECT_EQ(w->cbOriginalRatio->Hint(), QStringLiteral("3.15 Is NOT A VALID CHOICE!"));
+    EXPECT_EQ(w->cbOriginalRatio->Text(), QStringLiteral("3.15"));
+    EXPECT_EQ(w->cbOriginalRatio->item(0), QString::fromLatin1(RpoAxleCodeHeading));
+    EXPECT_EQ(w->cbOriginalRatio->ItemIndex(), -1);
+}
+
+TEST_F(TireSizeTest, EnterOnAnEmptyBoxAndOtherKeysChangeNothing) {
+    const QString formHint = QStringLiteral("Type Axle RPO Code and press enter .");
+    ASSERT_EQ(w->cbOriginalRatio->Hint(), formHint);
+    qvtest::retype(w->cbOriginalRatio, QStringLiteral("fa0"));
+    qvtest::pressKey(w->cbOriginalRatio, Qt::Key_Home);
+    EXPECT_EQ(w->cbOriginalRatio->Hint(), formHint);
+    EXPECT_EQ(w->cbOriginalRatio->item(0), QString::fromLatin1(RpoAxleCodeHeading));
+    qvtest::retype(w->cbOriginalRatio, QString());
+    pressEnter();
+    EXPECT_EQ(w->cbOriginalRatio->Hint(), formHint);
+    EXPECT_EQ(w->cbOriginalRatio->item(0), QString::fromLatin1(RpoAxleCodeHeading));
+}
+
+TEST_F(TireSizeTest, EnterActsWhateverModifiersAreHeld) {
+    qvtest::retype(w->cbOriginalRatio, QStringLiteral("fa0"));
+    ASSERT_EQ(w->cbOriginalRatio->Text(), QStringLiteral("fa0 5.77 Rear"));
+    pressEnter(Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(w->cbOriginalRatio->Text(), QStringLiteral("5.77"));
+    EXPECT_EQ(w->cbOriginalRatio->Hint(), QStringLiteral("FA0 5.77 Rear"));
+}
+
+TEST_F(TireSizeTest, TypingOnReachesTheLaterRowsOfACode) {
+    qvtest::retype(w->cbOriginalRatio, QStringLiteral("GH4"));
+    EXPECT_EQ(w->cbOriginalRatio->ItemIndex(), 95);
+    QTest::keyClicks(w->cbOriginalRatio, QStringLiteral(" 2.28"));
+    EXPECT_EQ(w->cbOriginalRatio->ItemIndex(), 98);
+    pressEnter();
+    EXPECT_EQ(w->cbOriginalRatio->Text(), QStringLiteral("2.28"));
+    EXPECT_EQ(w->cbOriginalRatio->Hint(), QStringLiteral("GH4 2.28 Rear"));
+}
+
+TEST_F(TireSizeTest, LookupKeepsTheYellowOfAFailedRatio) {
+    qvtest::click(w->ERCalc);
+    ASSERT_EQ(w->cbOriginalRatio->Color(), ui::clYellow);
+    choose(w->cbOriginalRatio, 1);
+    pressEnter();
+    EXPECT_EQ(w->cbOriginalRatio->Text(), QStringLiteral("2.53"));
+    EXPECT_EQ(w->cbOriginalRatio->Color(), ui::clYellow);
+}
+
+struct AxleCase {
+    const char* name;
+    int item;
+    const char* ratio;
+    const char* hint;
+};
+
+const AxleCase AxleCases[] = {
+    {"front axle", 1, "2.53", "F16 2.53 Front"},
+    {"trans axle capitalised", 2, "2.84", "F17 2.84 Trans Axle"},
+    {"two speed FA1", 20, "4.88 6.94", "FA1 4.88/6.94 Rear Speed, Pick one"},
+    {"two speed FA2", 21, "4.88 6.94", "FA2 4.88/6.94 Rear Speed, Pick one"},
+    {"FH6 two blanks", 26, "3.64", "FH6 3.64 Front"},
+    {"FP1 two blanks", 38, "2.26", "FP1 2.26 Front"},
+    {"FW3 trans axle with trailing blank", 70, "4.02", "FW3 4.02 Trans Axle "},
+    {"GN9 without blank", 115, "4.11", "GN9 4.11 Rear"},
+    {"HJ3 without place", 170, "4.75", "HJ3 4.75"},
+    {"last row", 179, "4.63", "HO6 4.63 Rear"},
+};
+
+class AxleCodes : public TireSizeTest, public ::testing::WithParamInterface<AxleCase> {};
+
+TEST_P(AxleCodes, PickedRowGivesRatioAndHint) {
+    const AxleCase& c = GetParam();
+    choose(w->cbOriginalRatio, c.item);
+    pressEnter();
+    EXPECT_EQ(w->cbOriginalRatio->Text(), QString::fromLatin1(c.ratio));
+    EXPECT_EQ(w->cbOriginalRatio->item(0), QString::fromLatin1(c.ratio));
+    EXPECT_EQ(w->cbOriginalRatio->Hint(), QString::fromLatin1(c.hint));
+    EXPECT_EQ(w->cbOriginalRatio->item(c.item), QString::fromLatin1(RpoAxleCodes[c.item - 1].item));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AxleCodes, ::testing::ValuesIn(AxleCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+TEST_F(TireSizeTest, TwoSpeedRatioIsNoNumberForTheRatioButtons) {
+    diameter(w->OT, Default);
+    diameter(w->NT, Default);
+    qvtest::click(w->ERCalc);
+    ASSERT_EQ(w->ERResult->Text(), QStringLiteral("3.15000009536743"));
+    choose(w->cbOriginalRatio, 20);
+    pressEnter();
+    ASSERT_EQ(w->cbOriginalRatio->Text(), QStringLiteral("4.88 6.94"));
+    qvtest::click(w->ERCalc);
+    EXPECT_EQ(w->ERResult->Text(), QStringLiteral("3.15000009536743"));
+}
+
+TEST_F(TireSizeTest, AxleCodeTableMatchesTheList) {
+    TComboBox* box = w->cbOriginalRatio;
+    ASSERT_EQ(box->itemsCount(), RpoAxleCodeCount + 1);
+    EXPECT_EQ(box->item(0), QString::fromLatin1(RpoAxleCodeHeading));
+    for (int i = 1; i <= RpoAxleCodeCount; ++i) {
+        const RpoAxleCode& row = RpoAxleCodes[i - 1];
+        EXPECT_EQ(box->item(i), row.itemText()) << i;
+        EXPECT_FALSE(row.hintText().contains(QStringLiteral("Trans axle"))) << i;
+        // Every ratio but the two-speed rows reads as a number with a point.
+        float ratio = 0;
+        const bool twoSpeed = i == 20 || i == 21;
+        EXPECT_EQ(rt::tryParseFloat(row.ratioText(), ratio), !twoSpeed) << i;
+        if (!twoSpeed) {
+            EXPECT_TRUE(row.itemText().contains(row.ratioText())) << i;
+        }
+    }
+}
+
+}  // namespace
