@@ -49,16 +49,14 @@ double parseDouble(const QString& text) { return rt::Ext(rt::parseFloat(text)).t
 // The clock texts this calculator writes ("HH:MM"), as fractions of a day.
 rt::TDateTime clockTime(const QString& text) {
     const qsizetype colon = text.indexOf(u':');
-    bool okHours = false;
-    bool okMinutes = false;
     const QString hoursText = text.left(colon);
     const QString minutesText = text.mid(colon + 1);
-    const bool digits = colon > 0 && !minutesText.isEmpty() &&
-                        std::all_of(hoursText.begin(), hoursText.end(), [](QChar c) { return c.isDigit(); }) &&
-                        std::all_of(minutesText.begin(), minutesText.end(), [](QChar c) { return c.isDigit(); });
-    const int hours = digits ? hoursText.toInt(&okHours) : 0;
-    const int minutes = digits ? minutesText.toInt(&okMinutes) : 0;
-    if (!okHours || !okMinutes || hours > 23 || minutes > 59)
+    const auto digits = [](const QString& part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    const int hours = colon > 0 && digits(hoursText) && hoursText.size() <= 2 ? rt::parseInt(hoursText) : -1;
+    const int minutes = hours >= 0 && digits(minutesText) && minutesText.size() <= 2 ? rt::parseInt(minutesText) : -1;
+    if (hours < 0 || minutes < 0 || hours > 23 || minutes > 59)
         throw rt::EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
     return rt::encodeTime(hours, minutes, 0, 0);
 }
