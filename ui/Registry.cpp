@@ -6,6 +6,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/StatusBar.h"
 #include "ui/ExtCtrls.h"
+#include "ui/Menus.h"
 #include "ui/PropertyLists.h"
 #include "ui/StdCtrls.h"
 #include "ui/Strings.h"
@@ -44,6 +45,8 @@ void registerStandardClasses() {
              &TStatusBar::classInfo(),
              &TStatusPanels::classInfo(),
              &TStatusPanel::classInfo(),
+             &TPopupMenu::classInfo(),
+             &TMenuItem::classInfo(),
              &props::fontClass(),
              &Window::classInfo(),
          }) {

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "ui/Menus.h"
 #include "ui/PropertyLists.h"
 #include "ui/Strings.h"
 
@@ -699,6 +700,11 @@ void TButton::setCaption(const QString& c) {
     setText(c);
 }
 
+void TButton::setPopupMenu(const QString& name) {
+    if (popupMenu_.isEmpty() && !name.isEmpty()) attachPopupMenu(this, this, &popupMenu_);
+    popupMenu_ = name;
+}
+
 void TButton::setGlyph(const QString& resource) {
     glyph_ = resource;
     setIcon(iconOf(resource));
@@ -719,6 +725,7 @@ static std::vector<PropertyInfo> buttonProps() {
     v.push_back(props::text<TButton>(QStringLiteral("Glyph"), &TButton::Glyph, &TButton::setGlyph));
     v.push_back(parentFont());
     v.push_back(parentShowHint());
+    v.push_back(props::text<TButton>(QStringLiteral("PopupMenu"), &TButton::PopupMenu, &TButton::setPopupMenu));
     v.push_back(showHint());
     v.push_back(tabOrder());
     v.push_back(tabStop(true));

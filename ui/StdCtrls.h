@@ -250,6 +250,9 @@ public:
     void setGlyph(const QString& resource);
     bool WordWrap() const { return wordWrap_; }
     void setWordWrap(bool on) { wordWrap_ = on; }
+    // The name of the window's popup menu that a right click on the button opens.
+    QString PopupMenu() const { return popupMenu_; }
+    void setPopupMenu(const QString& name);
 
     bool wantsReturn() const override { return true; }
     bool clicksOnRelease() const override { return false; }
@@ -258,6 +261,7 @@ public:
 protected:
     QString caption_;
     QString glyph_;
+    QString popupMenu_;
     bool default_ = false;
     bool cancel_ = false;
     bool wordWrap_ = false;
