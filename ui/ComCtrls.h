@@ -34,6 +34,9 @@ public:
     enum class DateFormat { dfShort, dfLong };
     DateFormat dateFormat() const { return dateFormat_; }
     void setDateFormat(DateFormat f);
+    // The value as a definition gives it, ISO 8601 ("2020-10-28T09:23:25.903").
+    QString isoDateTime() const;
+    void setIsoDateTime(const QString& iso);
     // Text form of the value as shown.
     QString Text() const { return text(); }
     // Opens and closes the calendar as the user's click on the drop-down button does.

@@ -136,7 +136,9 @@ void TComboBox::setItemIndex(int index) {
     }
     const bool was = blockSignals(true);
     quiet_ = true;
-    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    const int valid = index >= 0 && index < count() ? index : -1;
+    setCurrentIndex(valid);
+    if (isEditable() && valid >= 0) lineEdit()->setText(itemText(valid));
     quiet_ = false;
     blockSignals(was);
 }
@@ -217,7 +219,17 @@ bool TComboBox::complete(const QString& filter) {
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* e) {
-    const QString t = e->text();
+    QString t = e->text();
+    if (charCase_ != CharCase::ecNormal && !t.isEmpty() && t.at(0).isLetter()) {
+        t = charCase_ == CharCase::ecUpperCase ? t.toUpper() : t.toLower();
+        if (t != e->text()) {
+            QKeyEvent changed(e->type(), e->key(), e->modifiers(), t, e->isAutoRepeat(),
+                              static_cast<ushort>(e->count()));
+            keyPressEvent(&changed);
+            e->setAccepted(changed.isAccepted());
+            return;
+        }
+    }
     const bool typed = !t.isEmpty() && t.at(0).isPrint() &&
                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (autoComplete_ && isEditable() && typed) {
@@ -287,6 +299,12 @@ const ClassInfo& TComboBox::classInfo() {
              QStringLiteral("csOwnerDrawFixed"), QStringLiteral("csOwnerDrawVariable")},
             &TComboBox::style, &TComboBox::setStyle,
             [](QObject* o) { return dynamic_cast<TComboBox*>(o)->style() != ComboStyle::csDropDown; }));
+        c.properties.push_back(enumeration<TComboBox, TComboBox::CharCase>(
+            QStringLiteral("CharCase"),
+            {QStringLiteral("ecNormal"), QStringLiteral("ecUpperCase"), QStringLiteral("ecLowerCase")},
+            &TComboBox::charCase, &TComboBox::setCharCase, [](QObject* o) {
+                return dynamic_cast<TComboBox*>(o)->charCase() != TComboBox::CharCase::ecNormal;
+            }));
         c.properties.push_back(colorOf(clWindow));
         c.properties.push_back(integer<TComboBox>(
             QStringLiteral("DropDownCount"), &TComboBox::DropDownCount, &TComboBox::setDropDownCount,

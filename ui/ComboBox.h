@@ -19,7 +19,8 @@ enum class ComboStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, 
 // Events follow the platform: a pick or a completion that changes the item runs OnClick, then
 // OnSelect (or OnChange when no OnSelect is bound); typing that changes the text otherwise
 // runs OnChange, a completion back to the item already selected included. The program's own
-// writes (Text, ItemIndex, Items) raise nothing.
+// writes (Text, ItemIndex, Items) raise nothing; ItemIndex shows the item's text in the edit
+// part even when that item was already selected.
 class TComboBox : public QComboBox, public TControl {
 public:
     explicit TComboBox(QWidget* parent = nullptr);
@@ -52,6 +53,11 @@ public:
     bool Sorted() const { return sorted_; }
     void setSorted(bool on);
 
+    // Letters typed into the edit part are shown in this case (the items keep theirs).
+    enum class CharCase { ecNormal, ecUpperCase, ecLowerCase };
+    CharCase charCase() const { return charCase_; }
+    void setCharCase(CharCase c) { charCase_ = c; }
+
     int SelStart() const;
     int SelLength() const;
 
@@ -81,6 +87,7 @@ private:
     ComboStyle style_ = ComboStyle::csDropDown;
     bool autoComplete_ = true;
     bool sorted_ = false;
+    CharCase charCase_ = CharCase::ecNormal;
     int pendingIndex_ = -1;
     bool quiet_ = false;
 };
