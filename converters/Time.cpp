@@ -510,9 +510,10 @@ void TTimeF::BitBtn1Click(QObject*) {
     const double nauticalMiles = (rt::Ext(degrees) * 69.16 * 0.86897624).toDouble();
     const double kilometres = (rt::Ext(degrees) * 111.302).toDouble();
 
-    leDMile->setText(rt::floatText(rt::Ext(rt::roundTo(miles, 3)).toDouble()));
-    leDNMile->setText(rt::floatText(nauticalMiles));
-    leDKM->setText(rt::floatText(kilometres));
+    auto round3 = [](double x) { return rt::floatText(rt::Ext(rt::roundTo(x, 3)).toDouble()); };
+    leDMile->setText(round3(miles));
+    leDNMile->setText(round3(nauticalMiles));
+    leDKM->setText(round3(kilometres));
 }
 
 void TTimeF::handOver(const ui::TLabeledEdit* result, const QString& speed, int distanceUnit,
