@@ -57,6 +57,35 @@ ConverterGroup ConverterGroup::fromFactors(std::vector<ui::TEdit*> fields, const
     return ConverterGroup(std::move(fields), std::move(writes), std::move(resetColors), values);
 }
 
+ConverterGroup ConverterGroup::fromFactors(std::vector<ui::TEdit*> fields, const double* factors,
+                                           const std::vector<std::vector<ui::TEdit*>>& writeOrders,
+                                           ResetRoutine resetColors, Values values) {
+    const std::size_t n = fields.size();
+    if (writeOrders.size() != n)
+        throw rt::Exception(
+            QStringLiteral("A converter group of %1 fields needs %1 write orders").arg(n));
+    std::vector<std::vector<Write>> writes(n);
+    for (std::size_t s = 0; s < n; ++s) {
+        const std::vector<ui::TEdit*>& order = writeOrders[s];
+        for (ui::TEdit* target : order) {
+            std::size_t t = 0;
+            while (t < n && fields[t] != target) ++t;
+            if (t == n)
+                throw rt::Exception(
+                    QStringLiteral("Converter group: field %1 writes a field of no group")
+                        .arg(fields[s] ? fields[s]->objectName() : QString::number(s)));
+            writes[s].push_back({static_cast<int>(t), Conversion(factors[s * n + t])});
+        }
+        if (order.size() != n - 1)
+            throw rt::Exception(QStringLiteral("Converter group: field %1 writes %2 fields, not %3")
+                                    .arg(fields[s] ? fields[s]->objectName() : QString::number(s))
+                                    .arg(order.size())
+                                    .arg(n - 1));
+    }
+    // The constructor refuses a field written twice or a field writing itself.
+    return ConverterGroup(std::move(fields), std::move(writes), std::move(resetColors), values);
+}
+
 ConverterGroup ConverterGroup::fromFormulas(std::vector<ui::TEdit*> fields,
                                             const std::function<Conversion(int, int)>& formula,
                                             ResetRoutine resetColors, Values values) {

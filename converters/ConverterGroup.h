@@ -72,7 +72,8 @@ struct Write {
 // Other shapes of group:
 //   - a formula for each pair, written in field order: fromFormulas(fields, [](int s, int t)
 //     -> conv::Conversion { ... return conv::Conversion::Formula(...); }, reset);
-//   - each edited field with a write order of its own, factors and formulas mixed: the general
+//   - each edited field with a write order of its own: fromTable(fields, names, factors,
+//     {{eB, eC}, {eC, eA}, {eA, eB}}, reset); with formulas or fixed factors, the general
 //     constructor, writes[s] = {{target, 2.5}, {target, conv::Conversion::Formula(...)}, ...};
 //   - one value for all fields (Values::Shared): every field parses into and converts from it.
 // A formula may read window state (lengths chosen by radio buttons): it runs at each write.
@@ -109,6 +110,21 @@ public:
         checkNames(fields, names, N);
         return fromFactors(std::move(fields), &factors[0][0], std::move(resetColors), values);
     }
+
+    // As fromTable, each field writing the others in an order of its own: writeOrders[s]
+    // lists every field but fields[s] once, in the order in which editing fields[s] writes them.
+    template <std::size_t N>
+    static ConverterGroup fromTable(std::vector<ui::TEdit*> fields, const char* const (&names)[N],
+                                    const double (&factors)[N][N],
+                                    const std::vector<std::vector<ui::TEdit*>>& writeOrders,
+                                    ResetRoutine resetColors, Values values = Values::PerField) {
+        checkNames(fields, names, N);
+        return fromFactors(std::move(fields), &factors[0][0], writeOrders, std::move(resetColors),
+                           values);
+    }
+    static ConverterGroup fromFactors(std::vector<ui::TEdit*> fields, const double* factors,
+                                      const std::vector<std::vector<ui::TEdit*>>& writeOrders,
+                                      ResetRoutine resetColors, Values values = Values::PerField);
 
     // A group of formulas, written in field order: editing fields[s] writes every other field
     // t as formula(s, t) says. formula is asked once per pair, here.

@@ -293,6 +293,24 @@ void dimWeight() {
     save(img.convertToFormat(QImage::Format_RGB32), QStringLiteral("converters/dimweight.jpg"), "JPG", 90);
 }
 
+void dimCalc() {
+    // A calculator key pad for the dimensional-weight button.
+    QImage img = canvas(48, 48);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    tile(p, QRectF(4, 2, 40, 44), QColor(70, 80, 95));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(190, 230, 200));
+    p.drawRoundedRect(QRectF(9, 7, 30, 10), 2, 2);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            p.setBrush(r == 2 && c == 2 ? QColor(230, 140, 30) : QColor(235, 235, 240));
+            p.drawRoundedRect(QRectF(9 + c * 11, 21 + r * 8, 8, 6), 1.5, 1.5);
+        }
+    }
+    save(img, QStringLiteral("converters/dimcalc.png"));
+}
+
 void maritime() {
     QImage img = canvas(515, 430);
     QPainter p(&img);
@@ -339,6 +357,7 @@ int main(int argc, char** argv) {
     icons();
     about();
     dimWeight();
+    dimCalc();
     maritime();
     return 0;
 }

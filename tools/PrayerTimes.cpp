@@ -1,8 +1,206 @@
 #include "tools/PrayerTimes.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+
+#include "runtime/Errors.h"
+#include "runtime/Ext.h"
+#include "runtime/FloatText.h"
+#include "runtime/Parse.h"
+#include "tools/PrayerTimeCalculator.h"
+#include "tools/PrayerTimesSettings.h"
+#include "ui/Dialogs.h"
+
 TfMPT* fMPT = nullptr;
 
-TfMPT::TfMPT(QWidget* owner)
-    : ui::Window(owner, QStringLiteral("TfMPT"), QStringLiteral("PrayerTimes")) {
+namespace {
+
+const QString DbErrorMessage = QStringLiteral("DB Error (0)\nUnable to read data from DB!\n");
+const QString TimeSeparator = QStringLiteral("\t: \t\t");
+const QString DayRule(56, u'-');
+const QString TableRule(131, u'-');
+
+double parseNumber(const QString& text) { return rt::Ext(rt::parseFloat(text)).toDouble(); }
+
+TfSettings& settings() {
+    if (!fSettings) throw rt::Exception(QStringLiteral("The prayer settings are not available"));
+    return *fSettings;
+}
+
+}  // namespace
+
+TfMPT::TfMPT(QWidget* owner) : ui::Window(owner, QStringLiteral("TfMPT"), QStringLiteral("PrayerTimes")) {
     loadDefinition();
+    lastDate = rt::now();
+    setCaption(Caption() + QStringLiteral(" - V") + QLatin1String(VersionText));
+    setMinimumSize(std::max(0, 400 - frameWidth()), std::max(0, 300 - frameHeight()));
+    setMemoTabs();
+    layOut();
+}
+
+void TfMPT::bindComponents(ui::Binder& b) {
+    QV_CONTROL(b, deDate);
+    QV_CONTROL(b, mPTimes);
+    QV_CONTROL(b, eDayCount);
+    QV_CONTROL(b, bCalcPTimes);
+    QV_CONTROL(b, bPrayerSettings);
+    QV_CONTROL(b, PMenuFontSize);
+    QV_CONTROL(b, Font1);
+    QV_CONTROL(b, Font2);
+    QV_CONTROL(b, Default1);
+    QV_HANDLER(b, FormShow);
+    QV_HANDLER(b, bCalcPTimesClick);
+    QV_HANDLER(b, bPrayerSettingsClick);
+    QV_HANDLER(b, Font1Click);
+    QV_HANDLER(b, Font2Click);
+    QV_HANDLER(b, Default1Click);
+}
+
+// The picker along the top, the edit and the two buttons along the bottom, the memo between.
+void TfMPT::layOut() {
+    if (!deDate) return;
+    const int w = width();
+    int bottom = height();
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{bPrayerSettings, bCalcPTimes, eDayCount}) {
+        bottom -= c->Height();
+        c->setBounds(0, bottom, w, c->Height());
+    }
+    deDate->setBounds(0, 0, w, deDate->Height());
+    mPTimes->setBounds(0, deDate->Height(), w, std::max(0, bottom - deDate->Height()));
+}
+
+void TfMPT::resizeEvent(QResizeEvent* event) {
+    ui::Window::resizeEvent(event);
+    layOut();
+}
+
+void TfMPT::FormShow(QObject*) { deDate->setDate(rt::today()); }
+
+void TfMPT::bPrayerSettingsClick(QObject*) {
+    TfSettings& s = settings();
+    s.pcSettings->setActivePage(s.tsPrayerSettings);
+    s.Show();
+    s.BringToFront();
+}
+
+void TfMPT::Font1Click(QObject*) { setMemoFontSize(mPTimes->Font()->Size() + 1); }
+
+void TfMPT::Font2Click(QObject*) { setMemoFontSize(std::max(1, mPTimes->Font()->Size() - 1)); }
+
+void TfMPT::Default1Click(QObject*) { setMemoFontSize(DefaultMemoFontSize); }
+
+void TfMPT::setMemoFontSize(int size) {
+    mPTimes->Font()->setSize(size);
+    setMemoTabs();
+}
+
+// Tab stops every eight characters, as a memo has them, so that the columns of the table
+// stand under their titles.
+void TfMPT::setMemoTabs() {
+    const QFontMetricsF metrics(mPTimes->Font()->toQFont());
+    mPTimes->setTabStopDistance(8 * metrics.horizontalAdvance(u'x'));
+}
+
+void TfMPT::clearMemo() {
+    pending_.clear();
+    mPTimes->linesClear();
+}
+
+void TfMPT::flushLines() {
+    if (pending_.isEmpty()) return;
+    mPTimes->setLines(mPTimes->Lines() + pending_);
+    pending_.clear();
+}
+
+QString TfMPT::locationText() const {
+    return QStringLiteral(" using timezone ") + rt::floatText(lastTimeZone) + QStringLiteral(" and Latitude ") +
+           rt::floatText(lastLatitude) + QStringLiteral(" and Longitude ") + rt::floatText(lastLongitude) +
+           QStringLiteral(" for the city of ") + settings().cbCity->Text() + QStringLiteral(" in the country of ") +
+           settings().cbCountry->Text();
+}
+
+QString TfMPT::methodLines(const QString& rule) const {
+    TfSettings& s = settings();
+    return rule + u'\r' + QStringLiteral("High Lat. method: ") + TfSettings::selectedItem(s.cbHighLatsMethod) + u'\r' +
+           QStringLiteral("Asr method: ") + TfSettings::selectedItem(s.cbAsrJuristicMethod) + u'\r' +
+           QStringLiteral("Calculation method: ") + TfSettings::selectedItem(s.cbCalcMethod) + u'\r' + rule;
+}
+
+int TfMPT::dayCount() const { return std::min(rt::parseInt(eDayCount->Text()), MaxDayCount); }
+
+void TfMPT::ComputePrayerTimesForDay() { computeDay(deDate->DateTime()); }
+
+void TfMPT::computeDay(rt::TDateTime date) {
+    try {
+        // A failed day must not show the times of the day before.
+        PrayerTimeCalculator.ResetPrayerResultTable();
+        if (oneDayMode()) clearMemo();
+        TfSettings& s = settings();
+        lastLatitude = parseNumber(s.eLatitude->Text());
+        lastLongitude = parseNumber(s.eLongitude->Text());
+        lastDate = date;
+        lastTimeZone = parseNumber(s.eTimeZone->Text());
+        PrayerTimeCalculator.SelectAsrJuristicMethod(TfSettings::selectedItem(s.cbAsrJuristicMethod));
+        PrayerTimeCalculator.SelectHighLatitudeMethod(TfSettings::selectedItem(s.cbHighLatsMethod));
+        PrayerTimeCalculator.SelectCalculationMethod(TfSettings::selectedItem(s.cbCalcMethod));
+        PrayerResultTable[MidnightNameEntry] = QStringLiteral("Midnight");
+        if (oneDayMode()) {
+            addLine(QStringLiteral("Prayer times for date ") + rt::dateToText(rt::dateOf(date)) + locationText());
+            for (const QString& line : methodLines(DayRule).split(u'\r')) addLine(line);
+        }
+        PrayerTimeCalculator.FillPrayerResultTable(lastDate, lastLatitude, lastLongitude, lastTimeZone);
+        if (oneDayMode()) {
+            for (int i = 0; i < PrayerTimeCount; ++i)
+                addLine(PrayerResultTable[2 * i] + TimeSeparator + PrayerResultTable[2 * i + 1]);
+        }
+        PrayerTimeCalculator.ComputeMidnightText();
+        if (oneDayMode()) {
+            addLine(PrayerResultTable[MidnightNameEntry] + TimeSeparator + PrayerResultTable[MidnightTextEntry]);
+            addLine(DayRule);
+        }
+        if (oneDayMode()) flushLines();
+    } catch (const std::exception&) {
+        // What was written before the failure stays.
+        if (oneDayMode()) flushLines();
+        ui::dialogs().showMessage(DbErrorMessage);
+    }
+}
+
+void TfMPT::bCalcPTimesClick(QObject*) {
+    mPTimes->hide();
+    if (oneDayMode()) {
+        ComputePrayerTimesForDay();
+    } else {
+        const rt::TDateTime start = deDate->Date();
+        try {
+            clearMemo();
+            PrayerResultTable[MidnightNameEntry] = QStringLiteral("Midnight");
+            ComputePrayerTimesForDay();
+            const int days = dayCount();
+            addLine(QStringLiteral("Prayer times for dates from ") + rt::dateToText(start) + QStringLiteral(" to ") +
+                    rt::dateToText(start + days - 1) + locationText());
+            for (const QString& line : methodLines(TableRule).split(u'\r')) addLine(line);
+            QString columns = QStringLiteral("Date \t\t") + PrayerResultTable[0];
+            for (int e = 2; e <= MidnightNameEntry; e += 2) columns += u'\t' + PrayerResultTable[e];
+            addLine(columns);
+            addLine(TableRule);
+            // The rows step a date of their own; the picker, which shows the start date again
+            // after the table, is not redrawn for every row.
+            rt::TDateTime day = deDate->Date();
+            for (int i = 1; i <= dayCount(); ++i) {
+                computeDay(day);
+                QString row = rt::dateToText(rt::dateOf(day));
+                for (int e = 1; e <= MidnightTextEntry; e += 2) row += u'\t' + PrayerResultTable[e];
+                addLine(row);
+                day += 1;
+            }
+            addLine(TableRule);
+            addLine(QString());
+        } catch (const std::exception&) {
+            // The table ends here, silently.
+        }
+        deDate->setDate(start);
+        flushLines();
+    }
+    mPTimes->show();
 }

@@ -102,7 +102,9 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateTimeEdit(parent), TCont
 
 void TDateTimePicker::show_() {
     quiet_ = true;
-    if (kind_ == Kind::dtkDate) {
+    if (!format_.isEmpty()) {
+        setDisplayFormat(qtDisplayFormat(format_));
+    } else if (kind_ == Kind::dtkDate) {
         setDisplayFormat(qtDisplayFormat(dateFormat_ == DateFormat::dfShort ? rt::locale().shortDateFormat
                                                                             : rt::locale().longDateFormat));
     } else {
@@ -146,6 +148,11 @@ void TDateTimePicker::setKind(Kind k) {
 
 void TDateTimePicker::setDateFormat(DateFormat f) {
     dateFormat_ = f;
+    show_();
+}
+
+void TDateTimePicker::setFormat(const QString& pattern) {
+    format_ = pattern;
     show_();
 }
 
@@ -205,6 +212,8 @@ const ClassInfo& TDateTimePicker::classInfo() {
             &TDateTimePicker::dateFormat, &TDateTimePicker::setDateFormat));
         c.properties.push_back(enabled());
         c.properties.push_back(props::font());
+        c.properties.push_back(props::text<TDateTimePicker>(QStringLiteral("Format"), &TDateTimePicker::Format,
+                                                            &TDateTimePicker::setFormat));
         c.properties.push_back(enumeration<TDateTimePicker, TDateTimePicker::Kind>(
             QStringLiteral("Kind"), {QStringLiteral("dtkDate"), QStringLiteral("dtkTime")},
             &TDateTimePicker::kind, &TDateTimePicker::setKind));

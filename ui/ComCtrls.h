@@ -37,6 +37,10 @@ public:
     // The value as a definition gives it, ISO 8601 ("2020-10-28T09:23:25.903").
     QString isoDateTime() const;
     void setIsoDateTime(const QString& iso);
+    // A display pattern of its own in the run time's notation ("dd-MM-yyyy"); empty: the
+    // locale's format as DateFormat or Kind says.
+    QString Format() const { return format_; }
+    void setFormat(const QString& pattern);
     // Text form of the value as shown.
     QString Text() const { return text(); }
     // Opens and closes the calendar as the user's click on the drop-down button does.
@@ -59,6 +63,7 @@ private:
     rt::TDateTime value_ = 0;
     Kind kind_ = Kind::dtkDate;
     DateFormat dateFormat_ = DateFormat::dfShort;
+    QString format_;
     bool quiet_ = false;
     bool calendarWatched_ = false;
 };

@@ -31,6 +31,7 @@ void TComboBox::wireLineEdit() {
     QObject::disconnect(le, SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
     addEventSource(le);
     connect(le, &QLineEdit::textEdited, this, [this] {
+        typedOver_ = true;
         if (!quiet_ && !loading_) fire(OnChange, this);
     });
 }
@@ -134,11 +135,14 @@ void TComboBox::setItemIndex(int index) {
         pendingIndex_ = index;
         return;
     }
+    // As on the platform, writing the item already selected changes nothing: a completion's
+    // text keeps the typed letters' case and its selected rest. Once the user has edited the
+    // text, the write shows the item again.
+    if (index == currentIndex() && !typedOver_) return;
+    typedOver_ = false;
     const bool was = blockSignals(true);
     quiet_ = true;
-    const int valid = index >= 0 && index < count() ? index : -1;
-    setCurrentIndex(valid);
-    if (isEditable() && valid >= 0) lineEdit()->setText(itemText(valid));
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
     quiet_ = false;
     blockSignals(was);
 }
@@ -180,6 +184,7 @@ void TComboBox::selectNotify() {
 
 void TComboBox::picked(int index) {
     if (quiet_ || loading_) return;
+    typedOver_ = false;
     if (isEditable() && index >= 0) {
         quiet_ = true;
         lineEdit()->setText(itemText(index));
@@ -198,6 +203,7 @@ bool TComboBox::complete(const QString& filter) {
         }
     }
     if (found < 0) return false;
+    typedOver_ = false;
     const bool changed = found != currentIndex();
     const QString before = Text();
     const bool was = blockSignals(true);

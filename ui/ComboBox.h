@@ -19,8 +19,8 @@ enum class ComboStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, 
 // Events follow the platform: a pick or a completion that changes the item runs OnClick, then
 // OnSelect (or OnChange when no OnSelect is bound); typing that changes the text otherwise
 // runs OnChange, a completion back to the item already selected included. The program's own
-// writes (Text, ItemIndex, Items) raise nothing; ItemIndex shows the item's text in the edit
-// part even when that item was already selected.
+// writes (Text, ItemIndex, Items) raise nothing; writing the ItemIndex already selected changes
+// nothing, unless the user has edited the text since.
 class TComboBox : public QComboBox, public TControl {
 public:
     explicit TComboBox(QWidget* parent = nullptr);
@@ -90,6 +90,7 @@ private:
     CharCase charCase_ = CharCase::ecNormal;
     int pendingIndex_ = -1;
     bool quiet_ = false;
+    bool typedOver_ = false;  // the user edited the text since the item was last selected
 };
 
 }  // namespace ui

@@ -129,6 +129,22 @@ void applyJson(QObject* object, const ClassInfo* cls, const QString& componentNa
             }
             return;
         }
+        // The items of a collection ("Panels": [{"Width": 250}, ...]).
+        if (p.objectClass->addItem && value.isArray()) {
+            const QJsonArray items = value.toArray();
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                const QString itemPath = QStringLiteral("%1[%2]").arg(shown).arg(i);
+                if (!items[i].isObject())
+                    fail(readingError(componentName, itemPath,
+                                      QStringLiteral("Invalid property value")));
+                QObject* item = p.objectClass->addItem(owned);
+                const QJsonObject o = items[i].toObject();
+                for (auto it = o.begin(); it != o.end(); ++it)
+                    applyJson(item, p.objectClass->itemClass, componentName, it.key(),
+                              itemPath + u'.' + it.key(), it.value());
+            }
+            return;
+        }
         // A list given directly for an owned string list ("Items": [...]).
         if (const PropertyInfo* strings = p.objectClass->property(QStringLiteral("Strings"));
             strings && value.isArray()) {
@@ -178,8 +194,9 @@ struct Loader {
     QList<QPair<QObject*, QJsonObject>> pendingEvents;
 
     static bool reserved(const QString& key) {
+        // Keys beginning with "//" are comments (a list's source, say).
         return key == QStringLiteral("class") || key == QStringLiteral("name") ||
-               key == QStringLiteral("controls");
+               key == QStringLiteral("controls") || key.startsWith(QStringLiteral("//"));
     }
 
     void applyProperties(QObject* obj, const ClassInfo* cls, const QString& name, const QJsonObject& def) {

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 
 #include "ui/PropertyLists.h"
 
@@ -168,6 +169,16 @@ void TStringGrid::setSelection(const GridRect& rect) {
     adjusting_ = false;
 }
 
+void TStringGrid::keyPressEvent(QKeyEvent* e) {
+    // The item view would put the current cell alone on the clipboard, and select the titles
+    // with all the rest.
+    if (e == QKeySequence::Copy || e == QKeySequence::SelectAll) {
+        e->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
 void TStringGrid::keepSelection() {
     // The grid always has a selected cell outside the fixed area, as the platform's does.
     if (adjusting_) return;
@@ -246,6 +257,10 @@ void TStringGrid::applyFont() {
 void TStringGrid::loaded() {
     TControl::loaded();
     refreshCells();
+    // A loaded grid starts at its first cell after the fixed ones, whatever the order in
+    // which the definition set its sizes.
+    if (fixedCols_ < columnCount() && fixedRows_ < rowCount())
+        setSelection({fixedCols_, fixedRows_, fixedCols_, fixedRows_});
     // Without a tab stop the grid is still focused by a click.
     setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
 }

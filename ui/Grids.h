@@ -79,6 +79,12 @@ public:
     void applyFont() override;
     void loaded() override;
 
+protected:
+    // No copy or select-all key and no type-to-search of its own: a window that copies does it
+    // in OnKeyDown.
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyboardSearch(const QString&) override {}
+
 private:
     QTableWidgetItem* cellItem(int col, int row);
     void refreshCells();

@@ -52,6 +52,10 @@ struct ClassInfo {
     std::function<QObject*(QWidget* parent)> create;
     // The C++ class, for classOf().
     const std::type_info* type = nullptr;
+    // Collections (a status bar's Panels): adds an item, whose class is itemClass, to the
+    // owned collection object; a definition lists the items as an array of objects.
+    std::function<QObject*(QObject* collection)> addItem;
+    const ClassInfo* itemClass = nullptr;
 
     const PropertyInfo* property(const QString& name) const;
     const EventInfo* event(const QString& name) const;

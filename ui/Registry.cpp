@@ -4,7 +4,9 @@
 #include "ui/ComboBox.h"
 #include "ui/Grids.h"
 #include "ui/RadioGroup.h"
+#include "ui/StatusBar.h"
 #include "ui/ExtCtrls.h"
+#include "ui/Menus.h"
 #include "ui/PropertyLists.h"
 #include "ui/StdCtrls.h"
 #include "ui/Strings.h"
@@ -40,6 +42,11 @@ void registerStandardClasses() {
              &TDateTimePicker::classInfo(),
              &TMaskEdit::classInfo(),
              &TRadioGroup::classInfo(),
+             &TStatusBar::classInfo(),
+             &TStatusPanels::classInfo(),
+             &TStatusPanel::classInfo(),
+             &TPopupMenu::classInfo(),
+             &TMenuItem::classInfo(),
              &props::fontClass(),
              &Window::classInfo(),
          }) {

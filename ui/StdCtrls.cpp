@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "ui/Menus.h"
 #include "ui/PropertyLists.h"
 #include "ui/Strings.h"
 
@@ -699,6 +700,11 @@ void TButton::setCaption(const QString& c) {
     setText(c);
 }
 
+void TButton::setPopupMenu(const QString& name) {
+    if (popupMenu_.isEmpty() && !name.isEmpty()) attachPopupMenu(this, this, &popupMenu_);
+    popupMenu_ = name;
+}
+
 void TButton::setGlyph(const QString& resource) {
     glyph_ = resource;
     setIcon(iconOf(resource));
@@ -719,6 +725,7 @@ static std::vector<PropertyInfo> buttonProps() {
     v.push_back(props::text<TButton>(QStringLiteral("Glyph"), &TButton::Glyph, &TButton::setGlyph));
     v.push_back(parentFont());
     v.push_back(parentShowHint());
+    v.push_back(props::text<TButton>(QStringLiteral("PopupMenu"), &TButton::PopupMenu, &TButton::setPopupMenu));
     v.push_back(showHint());
     v.push_back(tabOrder());
     v.push_back(tabStop(true));
@@ -837,6 +844,11 @@ void TRadioButton::setCaption(const QString& c) {
 
 void TRadioButton::setChecked(bool on) { QRadioButton::setChecked(on); }
 
+void TRadioButton::setAlignment(Alignment a) {
+    alignment_ = a;
+    setLayoutDirection(a == Alignment::taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 void TRadioButton::applyColor() {
     setAutoFillBackground(!parentColor_);
     TControl::applyColor();
@@ -877,6 +889,15 @@ const ClassInfo& TRadioButton::classInfo() {
     static const ClassInfo info = [] {
         ClassInfo c = makeClass<TRadioButton>(QStringLiteral("TRadioButton"));
         c.properties = checkProps<TRadioButton>();
+        // Published before Caption; only the two sides of the circle.
+        c.properties.insert(
+            c.properties.begin() + 6,
+            enumeration<TRadioButton, Alignment>(
+                QStringLiteral("Alignment"),
+                {QStringLiteral("taLeftJustify"), QStringLiteral("taRightJustify")},
+                &TRadioButton::alignment, &TRadioButton::setAlignment, [](QObject* o) {
+                    return dynamic_cast<TRadioButton*>(o)->alignment() != Alignment::taRightJustify;
+                }));
         c.events = controlEvents();
         return c;
     }();

@@ -250,6 +250,9 @@ public:
     void setGlyph(const QString& resource);
     bool WordWrap() const { return wordWrap_; }
     void setWordWrap(bool on) { wordWrap_ = on; }
+    // The name of the window's popup menu that a right click on the button opens.
+    QString PopupMenu() const { return popupMenu_; }
+    void setPopupMenu(const QString& name);
 
     bool wantsReturn() const override { return true; }
     bool clicksOnRelease() const override { return false; }
@@ -258,6 +261,7 @@ public:
 protected:
     QString caption_;
     QString glyph_;
+    QString popupMenu_;
     bool default_ = false;
     bool cancel_ = false;
     bool wordWrap_ = false;
@@ -325,6 +329,9 @@ public:
     void setCaption(const QString& c);
     bool Checked() const { return isChecked(); }
     void setChecked(bool on);
+    // taLeftJustify puts the caption left of the circle.
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment a);
 
     bool clicksOnRelease() const override { return false; }
     void applyColor() override;
@@ -335,6 +342,7 @@ protected:
 
 private:
     QString caption_;
+    Alignment alignment_ = Alignment::taRightJustify;
 };
 
 // The caption as shown: "&&" is one ampersand, a single "&" marks the accelerator and is

@@ -174,4 +174,33 @@ TEST_F(ConverterGroupTest, BadGroupsAreRefusedWhenBuilt) {
     EXPECT_NO_THROW(ConverterGroup::fromTable({w.eA, w.eB}, good, factors, resetNothing));
 }
 
+TEST_F(ConverterGroupTest, TableWithWriteOrdersWritesEachFieldsOrder) {
+    const char* const names[3] = {"eA", "eB", "eC"};
+    const double factors[3][3] = {{1, 10, 100}, {0.1, 1, 10}, {0.01, 0.1, 1}};
+    w.group = ConverterGroup::fromTable({w.eA, w.eB, w.eC}, names, factors,
+                                        {{w.eC, w.eB}, {w.eA, w.eC}, {w.eB, w.eA}}, {});
+    qvtest::type(w.eA, QStringLiteral("3"));
+    EXPECT_EQ(w.written, (QStringList{QStringLiteral("eC"), QStringLiteral("eB")}));
+    EXPECT_EQ(w.eC->Text(), QStringLiteral("300"));
+    EXPECT_EQ(w.eB->Text(), QStringLiteral("30"));
+    expectOnlyYellow(w.group, "eA");
+
+    auto resetNothing = [] {};
+    // A field left out, a field of no group, a field written twice, an order missing.
+    EXPECT_THROW(ConverterGroup::fromTable({w.eA, w.eB, w.eC}, names, factors,
+                                           {{w.eC}, {w.eA, w.eC}, {w.eB, w.eA}}, resetNothing),
+                 rt::Exception);
+    EXPECT_THROW(
+        ConverterGroup::fromTable({w.eA, w.eB, w.eC}, names, factors,
+                                  {{w.eC, nullptr}, {w.eA, w.eC}, {w.eB, w.eA}}, resetNothing),
+        rt::Exception);
+    EXPECT_THROW(
+        ConverterGroup::fromTable({w.eA, w.eB, w.eC}, names, factors,
+                                  {{w.eC, w.eC}, {w.eA, w.eC}, {w.eB, w.eA}}, resetNothing),
+        rt::Exception);
+    EXPECT_THROW(ConverterGroup::fromTable({w.eA, w.eB, w.eC}, names, factors,
+                                           {{w.eC, w.eB}, {w.eA, w.eC}}, resetNothing),
+                 rt::Exception);
+}
+
 }  // namespace

@@ -1,0 +1,484 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <functional>
+
+#include "PrayerFixture.h"
+#include "runtime/Locale.h"
+
+namespace {
+
+using prayertest::PrayerWindowsTest;
+
+const QString AccessKey = QStringLiteral("0123456789abcdef0123456789abcdef");
+const QString JsonError = QStringLiteral("JSON Error (0)\nUnable to read data from JSON!\n");
+
+// The geolocation service, played on the loopback address by the test itself.
+class FakeService : public QObject {
+public:
+    FakeService() {
+        server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                auto* buffer = new QByteArray;
+                QObject::connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    buffer->append(socket->readAll());
+                    if (!buffer->contains("\r\n\r\n")) return;
+                    requests.append(buffer->left(buffer->indexOf("\r\n\r\n")));
+                    buffer->clear();
+                    if (onRequest) onRequest();
+                    if (stall) return;
+                    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " " + reason() + "\r\n";
+                    head += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
+                            "\r\nConnection: close\r\n\r\n";
+                    socket->write(head + body);
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString endpoint() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
+    QByteArray reason() const {
+        switch (status) {
+            case 200:
+                return "OK";
+            case 404:
+                return "Not Found";
+            default:
+                return "Internal Server Error";
+        }
+    }
+
+    QTcpServer server;
+    int status = 200;
+    QByteArray body;
+    bool stall = false;
+    QList<QByteArray> requests;
+    std::function<void()> onRequest;
+};
+
+QJsonObject usualReply() {
+    return QJsonDocument::fromJson(R"({
+        "ip": "134.201.250.155", "type": "ipv4", "continent_code": "AS", "continent_name": "Asia",
+        "country_code": "KW", "country_name": "Kuwait", "region_code": "AH", "region_name": "Al Ahmadi",
+        "city": "Al Fahaheel", "zip": "64000", "latitude": 29.0825, "longitude": 48.130278,
+        "location": {"geoname_id": 285787, "capital": "Kuwait City",
+                     "languages": [{"code": "ar", "name": "Arabic", "native": "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"}],
+                     "country_flag": "http://127.0.0.1/flags/kw.svg",
+                     "country_flag_emoji": "\ud83c\uddf0\ud83c\uddfc",
+                     "country_flag_emoji_unicode": "U+1F1F0 U+1F1FC", "calling_code": "965", "is_eu": false}})")
+        .object();
+}
+
+QByteArray text(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+
+const std::array<const char*, 22> usualSlots = {
+    "134.201.250.155", "ipv4", "AS", "Asia", "KW", "Kuwait", "AH", "Al Ahmadi", "Al Fahaheel", "64000", "29.0825",
+    "48.130278", "285787", "Kuwait City", "ar", "Arabic", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629",
+    "http://127.0.0.1/flags/kw.svg", "\U0001F1F0\U0001F1FC", "U+1F1F0 U+1F1FC", "965", "False",
+};
+
+class GeolocationTest : public PrayerWindowsTest {
+protected:
+    void SetUp() override {
+        PrayerWindowsTest::SetUp();
+        ASSERT_TRUE(service.server.isListening());
+        writeSettings(service.endpoint(), AccessKey);
+        createPrayerWindows();
+        w = fSettings;
+        qvtest::showAndActivate(w);
+        service.body = text(usualReply());
+    }
+    void detect() {
+        qvtest::click(w->bDetect);
+        qvtest::processEvents();
+    }
+    QStringList messages() const { return dialogs.texts(ui::DialogCall::Kind::ShowMessage); }
+    QStringList record() const { return QStringList(LocationRecord.begin(), LocationRecord.end()); }
+
+    FakeService service;
+    TfSettings* w = nullptr;
+};
+
+TEST_F(GeolocationTest, UsualReplyFillsTheRecordAndTheGridRow) {
+    detect();
+    ASSERT_EQ(service.requests.size(), 1);
+    for (int i = 0; i < 22; ++i) EXPECT_EQ(LocationRecord[i], QString::fromUtf8(usualSlots[i])) << i;
+    EXPECT_EQ(LocationRecord[LocationField::TimeZone], QStringLiteral("3"));
+    EXPECT_EQ(w->sgCity->RowCount(), 1);
+    EXPECT_EQ(w->sgCity->FixedRows(), 0);
+    EXPECT_EQ(w->sgCity->Cells(0, 0), QStringLiteral("Al Fahaheel"));
+    EXPECT_EQ(w->sgCity->Cells(1, 0), QStringLiteral("29.0825"));
+    EXPECT_EQ(w->sgCity->Cells(2, 0), QStringLiteral("48.130278"));
+    EXPECT_TRUE(w->sbLC->Visible());
+    EXPECT_EQ(w->sbLC->Hint(), QStringLiteral("Show location card"));
+    // Detection alone changes none of the edits.
+    EXPECT_EQ(w->eTimeZone->Text(), QStringLiteral("3.0"));
+    EXPECT_EQ(w->eLatitude->Text(), QStringLiteral("29.0825"));
+    EXPECT_EQ(w->cbCity->Text(), QStringLiteral("Al-Fahaheel"));
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_TRUE(w->bDetect->isEnabled());
+}
+
+TEST_F(GeolocationTest, RequestLine) {
+    detect();
+    ASSERT_EQ(service.requests.size(), 1);
+    const QList<QByteArray> head = service.requests.first().split('\n');
+    EXPECT_EQ(head.first(), QByteArray("GET /check?access_key=0123456789abcdef0123456789abcdef&format=1 HTTP/1.1\r"));
+    QStringList names;
+    for (qsizetype i = 1; i < head.size(); ++i) names << QString::fromLatin1(head[i].left(head[i].indexOf(':'))).toLower();
+    EXPECT_TRUE(names.contains(QStringLiteral("host")));
+    EXPECT_TRUE(service.requests.first().contains("Host: 127.0.0.1:" + QByteArray::number(service.server.serverPort())));
+    for (const QString& n : names) {
+        EXPECT_TRUE(QStringList({"host", "content-type", "connection", "accept-encoding", "accept-language", "user-agent"})
+                        .contains(n))
+            << n.toStdString();
+    }
+}
+
+TEST_F(GeolocationTest, UnroundedTimeZoneOfTheReply) {
+    qvtest::click(w->cbRoundTZ);
+    detect();
+    EXPECT_EQ(LocationRecord[LocationField::TimeZone], QStringLiteral("3.2"));
+}
+
+TEST_F(GeolocationTest, DoubleClickTakesTheDetectedRow) {
+    detect();
+    const QRect cell = w->sgCity->visualItemRect(w->sgCity->item(0, 0));
+    QTest::mouseClick(w->sgCity->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(w->sgCity->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(w->cbCity->Text(), QStringLiteral("Al Fahaheel"));
+    EXPECT_EQ(w->eLatitude->Text(), QStringLiteral("29.0825"));
+    EXPECT_EQ(w->eLongitude->Text(), QStringLiteral("48.130278"));
+    EXPECT_EQ(w->eTimeZone->Text(), QStringLiteral("3"));
+}
+
+TEST_F(GeolocationTest, NumbersFollowTheLocale) {
+    rt::LocaleSettings comma;
+    comma.decimalSeparator = u',';
+    rt::ScopedLocale locale(comma);
+    detect();
+    EXPECT_EQ(LocationRecord[LocationField::Latitude], QStringLiteral("29,0825"));
+    EXPECT_EQ(LocationRecord[LocationField::Longitude], QStringLiteral("48,130278"));
+    EXPECT_EQ(LocationRecord[LocationField::GeonameID], QStringLiteral("285787"));
+    EXPECT_EQ(LocationRecord[LocationField::TimeZone], QStringLiteral("3"));
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(GeolocationTest, OtherStatusesAreIgnored) {
+    for (const int status : {404, 500}) {
+        SCOPED_TRACE(status);
+        service.status = 200;
+        service.body = text(usualReply());
+        detect();
+        qvtest::click(w->sbLC);
+        ASSERT_TRUE(fLC->isVisible());
+        const QStringList before = record();
+        service.status = status;
+        service.body = R"({"city": "Elsewhere", "latitude": 1, "longitude": 2})";
+        detect();
+        EXPECT_FALSE(w->sbLC->Visible());
+        EXPECT_EQ(record(), before);
+        EXPECT_EQ(w->sgCity->Cells(0, 0), QStringLiteral("Al Fahaheel"));
+        EXPECT_EQ(fLC->eCity->Text(), QStringLiteral("Al Fahaheel"));
+        EXPECT_TRUE(dialogs.calls.empty());
+        fLC->Hide();
+    }
+}
+
+TEST_F(GeolocationTest, RepliesThatAreNoLocation) {
+    const struct {
+        const char* name;
+        QByteArray body;
+        const char* message;  // after the fixed lines; nullptr: the reader's own text
+    } cases[] = {
+        {"not JSON", "<html>busy</html>", nullptr},
+        {"broken off", R"({"ip": "134.201.250.155", "city": "Al F)", nullptr},
+        {"error object",
+         R"({"success": false, "error": {"code": 101, "type": "invalid_access_key", "info": "You have not supplied a valid API Access Key."}})",
+         "The reply holds no latitude and longitude."},
+        {"array", R"([1, 2, 3])", "The reply holds no latitude and longitude."},
+        {"null position", R"({"city": "Nowhere", "latitude": null, "longitude": null})",
+         "The reply holds no latitude and longitude."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocationRecord.fill(QStringLiteral("earlier"));
+        w->sbLC->show();
+        dialogs.clear();
+        service.body = c.body;
+        detect();
+        const QStringList shown = messages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(JsonError)) << shown[0].toStdString();
+        if (c.message) {
+            EXPECT_EQ(shown[0], JsonError + QString::fromUtf8(c.message));
+        } else {
+            EXPECT_GT(shown[0].size(), JsonError.size());
+        }
+        EXPECT_FALSE(w->sbLC->Visible());
+        EXPECT_EQ(record(), QStringList(LocationField::Count, QStringLiteral("earlier")));
+    }
+}
+
+TEST_F(GeolocationTest, RecordIsReadByKey) {
+    QJsonObject reply = usualReply();
+    QJsonObject location = reply.value(QStringLiteral("location")).toObject();
+    QJsonArray languages = location.value(QStringLiteral("languages")).toArray();
+    languages.append(QJsonObject{{"code", "en"}, {"name", "English"}, {"native", "English"}});
+    location.insert(QStringLiteral("languages"), languages);
+    reply.insert(QStringLiteral("location"), location);
+    reply.insert(QStringLiteral("connection"), QJsonObject{{"asn", 1234}, {"isp", "Example"}});
+    reply.insert(QStringLiteral("hostname"), QStringLiteral("host.example"));
+    reply.remove(QStringLiteral("zip"));
+    service.body = text(reply);
+    detect();
+    for (int i = 0; i < 22; ++i) {
+        const QString expected = i == LocationField::Zip ? QStringLiteral("0") : QString::fromUtf8(usualSlots[i]);
+        EXPECT_EQ(LocationRecord[i], expected) << i;
+    }
+    EXPECT_EQ(LocationRecord[LocationField::TimeZone], QStringLiteral("3"));
+}
+
+TEST_F(GeolocationTest, EveryDetectionStartsFromZero) {
+    detect();
+    QJsonObject reply = usualReply();
+    reply.remove(QStringLiteral("region_name"));
+    reply.insert(QStringLiteral("location"), QJsonObject{{"capital", "Kuwait City"}});
+    service.body = text(reply);
+    detect();
+    EXPECT_EQ(LocationRecord[LocationField::RegionName], QStringLiteral("0"));
+    EXPECT_EQ(LocationRecord[LocationField::GeonameID], QStringLiteral("0"));
+    EXPECT_EQ(LocationRecord[LocationField::LangName], QStringLiteral("0"));
+    EXPECT_EQ(LocationRecord[LocationField::IsEu], QStringLiteral("0"));
+    EXPECT_EQ(LocationRecord[LocationField::Capital], QStringLiteral("Kuwait City"));
+    EXPECT_EQ(service.requests.size(), 2);
+}
+
+TEST_F(GeolocationTest, EmptyCityKeepsTheCellsText) {
+    qvtest::click(w->bLoadCity);  // no database here: the grid keeps its titles
+    dialogs.clear();
+    QJsonObject reply = usualReply();
+    reply.insert(QStringLiteral("city"), QString());
+    service.body = text(reply);
+    detect();
+    EXPECT_EQ(LocationRecord[LocationField::City], QString());
+    EXPECT_EQ(w->sgCity->Cells(0, 0), QStringLiteral("City"));
+    EXPECT_EQ(w->sgCity->Cells(1, 0), QStringLiteral("29.0825"));
+}
+
+TEST_F(GeolocationTest, ExchangeFailuresReachTheErrorDialogWithoutTheKey) {
+    const struct {
+        const char* name;
+        bool stall;
+        bool closed;
+    } cases[] = {
+        {"nothing listening", false, true},
+        {"no answer in time", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        LocationRecord.fill(QStringLiteral("earlier"));
+        w->sbLC->show();
+        service.stall = c.stall;
+        w->geolocationTimeoutMs = 300;
+        if (c.closed) {
+            QTcpServer probe;
+            ASSERT_TRUE(probe.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+            const quint16 port = probe.serverPort();
+            probe.close();
+            writeSettings(QStringLiteral("http://127.0.0.1:%1").arg(port), AccessKey);
+        } else {
+            writeSettings(service.endpoint(), AccessKey);
+        }
+        detect();
+        const QStringList errors = dialogs.errors();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_FALSE(errors[0].contains(AccessKey)) << errors[0].toStdString();
+        EXPECT_FALSE(errors[0].isEmpty());
+        EXPECT_TRUE(w->sbLC->Visible());
+        EXPECT_EQ(record(), QStringList(LocationField::Count, QStringLiteral("earlier")));
+        EXPECT_TRUE(w->bDetect->isEnabled());
+    }
+}
+
+TEST_F(GeolocationTest, NoServiceConfigured) {
+    writeSettings(QString(), QString());
+    detect();
+    const QStringList errors = dialogs.errors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("GeolocationEndpoint"))) << errors[0].toStdString();
+    EXPECT_TRUE(service.requests.isEmpty());
+}
+
+TEST_F(GeolocationTest, OneRequestAtATime) {
+    bool enabledDuringRequest = true;
+    service.onRequest = [&] {
+        enabledDuringRequest = w->bDetect->isEnabled();
+        w->bDetectClick(w->bDetect);  // a second start while the first runs
+    };
+    detect();
+    EXPECT_FALSE(enabledDuringRequest);
+    EXPECT_EQ(service.requests.size(), 1);
+    EXPECT_TRUE(w->bDetect->isEnabled());
+    EXPECT_TRUE(w->sbLC->Visible());
+}
+
+// ---------------------------------------------------------------- the card
+
+class LocationCardTest : public GeolocationTest {
+protected:
+    void openCard() {
+        qvtest::click(w->sbLC);
+        qvtest::processEvents();
+    }
+};
+
+TEST_F(LocationCardTest, CardAsDefined) {
+    TfLC* card = fLC;
+    EXPECT_EQ(card->Caption(), QStringLiteral("Location Card"));
+    EXPECT_EQ(card->ClientWidth(), 400);
+    EXPECT_EQ(card->ClientHeight(), 374);
+    const struct {
+        ui::TLabeledEdit* box;
+        const char* label;
+        const char* placeholder;
+        const char* hint;
+    } boxes[] = {
+        {card->eIP, "IP:", "IP", "IP"},
+        {card->eType, "Type:", "IP Type", "IP Type"},
+        {card->eContinentCode, "Continent Code:", "Continent Code", "Continent Code"},
+        {card->eContinentName, "Continent Name:", "Continent Name", "Continent Name"},
+        {card->eCountryCode, "Country Code:", "Country Code", "Country Code"},
+        {card->eRegion_Code, "Region Code:", "Region Code", "Region Code"},
+        {card->eCountryName, "Country Name:", "Country Name", "Country Code"},
+        {card->eRegionName, "Region Name:", "Region Name", "Region Name"},
+        {card->eCity, "City:", "City Name", "City Name"},
+        {card->eZip, "Zip:", "Zip", "Zip"},
+        {card->eLatitude, "Latitude:", "Latitude", "Latitude"},
+        {card->eLongitude, "Longitude:", "Longitude", "Longitude"},
+        {card->eGeonameID, "Geoname ID:", "Geoname ID", "Geoname ID"},
+        {card->eCapital, "Capital:", "Capital", "Capital"},
+        {card->eLangCode, "Language Code:", "Language Code", "Language Code"},
+        {card->eLangName, "Language Name:", "Language Name", "Language Name"},
+        {card->eLangNative, "Language Native:", "Language Native", "Language Native"},
+        {card->eCallingCode, "Calling Code:", "Calling Code", "Calling Code"},
+        {card->eCountryFlagEmoji, "Flag Emoji:", "Country Flag Emoji", "Country Flag Emoji"},
+        {card->eCountryFlagEmojiUnicode, "Flag Emoji Unicode:", "Country Flag Emoji Unicode",
+         "Country Flag Emoji Unicode"},
+        {card->eTimeZone, "Time Zone:", "Time Zone", "Location Time Zone"},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.label);
+        EXPECT_EQ(b.box->EditLabel()->Caption(), QString::fromUtf8(b.label));
+        EXPECT_TRUE(b.box->EditLabel()->Font()->bold());
+        EXPECT_EQ(b.box->TextHint(), QString::fromUtf8(b.placeholder));
+        EXPECT_EQ(b.box->Hint(), QString::fromUtf8(b.hint));
+        EXPECT_TRUE(b.box->ReadOnly());
+    }
+    EXPECT_EQ(card->cbIs_Eu->Caption(), QStringLiteral("Is In Europe?"));
+    EXPECT_EQ(card->cbIs_Eu->Hint(), QStringLiteral("Is it in Europe?"));
+    EXPECT_FALSE(card->cbIs_Eu->isEnabled());
+    EXPECT_EQ(card->iCountryFlag->Hint(), QStringLiteral("Country Flag"));
+    EXPECT_TRUE(card->iCountryFlag->pixmap().isNull());
+}
+
+TEST_F(LocationCardTest, LcShowsAndHidesTheFilledCard) {
+    detect();
+    openCard();
+    TfLC* card = fLC;
+    ASSERT_TRUE(card->isVisible());
+    EXPECT_EQ(card->eIP->Text(), QStringLiteral("134.201.250.155"));
+    EXPECT_EQ(card->eType->Text(), QStringLiteral("ipv4"));
+    EXPECT_EQ(card->eContinentCode->Text(), QStringLiteral("AS"));
+    EXPECT_EQ(card->eContinentName->Text(), QStringLiteral("Asia"));
+    EXPECT_EQ(card->eCountryCode->Text(), QStringLiteral("KW"));
+    EXPECT_EQ(card->eCountryName->Text(), QStringLiteral("Kuwait"));
+    EXPECT_EQ(card->eRegion_Code->Text(), QStringLiteral("AH"));
+    EXPECT_EQ(card->eRegionName->Text(), QStringLiteral("Al Ahmadi"));
+    EXPECT_EQ(card->eCity->Text(), QStringLiteral("Al Fahaheel"));
+    EXPECT_EQ(card->eZip->Text(), QStringLiteral("64000"));
+    EXPECT_EQ(card->eLatitude->Text(), QStringLiteral("29.0825"));
+    EXPECT_EQ(card->eLongitude->Text(), QStringLiteral("48.130278"));
+    EXPECT_EQ(card->eGeonameID->Text(), QStringLiteral("285787"));
+    EXPECT_EQ(card->eCapital->Text(), QStringLiteral("Kuwait City"));
+    EXPECT_EQ(card->eLangCode->Text(), QStringLiteral("ar"));
+    EXPECT_EQ(card->eLangName->Text(), QStringLiteral("Arabic"));
+    EXPECT_EQ(card->eLangNative->Text(), QString::fromUtf8(usualSlots[16]));
+    EXPECT_EQ(card->eCountryFlagEmoji->Text(), QString::fromUtf8(usualSlots[18]));
+    EXPECT_EQ(card->eCountryFlagEmojiUnicode->Text(), QStringLiteral("U+1F1F0 U+1F1FC"));
+    EXPECT_EQ(card->eCallingCode->Text(), QStringLiteral("965"));
+    EXPECT_FALSE(card->cbIs_Eu->Checked());
+    EXPECT_EQ(card->eTimeZone->Text(), QStringLiteral("3"));
+    openCard();
+    EXPECT_FALSE(card->isVisible());
+}
+
+TEST_F(LocationCardTest, CardIsFilledOnlyWhenShown) {
+    detect();
+    openCard();
+    QJsonObject reply = usualReply();
+    reply.insert(QStringLiteral("city"), QStringLiteral("Kuwait City"));
+    service.body = text(reply);
+    detect();
+    EXPECT_EQ(fLC->eCity->Text(), QStringLiteral("Al Fahaheel"));
+    openCard();  // hides
+    openCard();  // shows again, filled anew
+    EXPECT_EQ(fLC->eCity->Text(), QStringLiteral("Kuwait City"));
+}
+
+TEST_F(LocationCardTest, IsInEurope) {
+    const struct {
+        const char* name;
+        QJsonValue value;
+        bool ticked;
+        const char* error;  // nullptr for none
+    } cases[] = {
+        {"true", true, true, nullptr},
+        {"false", false, false, nullptr},
+        {"text True", QStringLiteral("True"), true, nullptr},
+        {"lower-case text", QStringLiteral("true"), true, nullptr},
+        {"text False", QStringLiteral("False"), false, nullptr},
+        {"one", 1, true, nullptr},
+        {"zero", 0, false, nullptr},
+        {"null", QJsonValue(QJsonValue::Null), false, nullptr},
+        {"other text", QStringLiteral("yes"), false, "'yes' is not a valid boolean value."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject reply = usualReply();
+        QJsonObject location = reply.value(QStringLiteral("location")).toObject();
+        location.insert(QStringLiteral("is_eu"), c.value);
+        reply.insert(QStringLiteral("location"), location);
+        service.body = text(reply);
+        fLC->cbIs_Eu->setChecked(!c.ticked);
+        fLC->eTimeZone->setText(QStringLiteral("before"));
+        dialogs.clear();
+        detect();
+        openCard();
+        ASSERT_TRUE(fLC->isVisible());
+        if (c.error) {
+            EXPECT_EQ(dialogs.errors(), QStringList{QString::fromUtf8(c.error)});
+            EXPECT_EQ(fLC->eTimeZone->Text(), QStringLiteral("before"));
+        } else {
+            EXPECT_TRUE(dialogs.calls.empty());
+            EXPECT_EQ(fLC->cbIs_Eu->Checked(), c.ticked);
+            EXPECT_EQ(fLC->eTimeZone->Text(), QStringLiteral("3"));
+        }
+        openCard();
+    }
+}
+
+TEST_F(LocationCardTest, LoadHidesTheCardButton) {
+    detect();
+    ASSERT_TRUE(w->sbLC->Visible());
+    qvtest::click(w->bLoadCity);
+    EXPECT_FALSE(w->sbLC->Visible());
+}
+
+}  // namespace

@@ -1,0 +1,547 @@
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QSqlError>
+
+#include "PrayerFixture.h"
+#include "runtime/Locale.h"
+#include "runtime/Parse.h"
+
+namespace {
+
+using prayertest::PrayerWindowsTest;
+
+const QString DbError = QStringLiteral("DB Error (0)\nUnable to read data from DB!\n");
+const QString TimeZoneError = QStringLiteral("Time Zone Error (0)\nOnly numbers are accepted!\n");
+
+class SettingsTest : public PrayerWindowsTest {
+protected:
+    // The window is created with the current folder as the test sets it.
+    void open() {
+        createPrayerWindows();
+        w = fSettings;
+        qvtest::showAndActivate(w);
+    }
+    // A fixture database as "world.db" in the current folder.
+    void openWithDatabaseHere() {
+        writeCityDatabase(folder.filePath(QStringLiteral("world.db")));
+        QDir::setCurrent(folder.path());
+        open();
+    }
+    static void writeCityDatabase(const QString& path) { prayertest::writeCityDatabase(path); }
+
+    QStringList messages() const { return dialogs.texts(ui::DialogCall::Kind::ShowMessage); }
+    QList<QStringList> gridRows() const {
+        QList<QStringList> rows;
+        for (int r = 0; r < w->sgCity->RowCount(); ++r)
+            rows.append({w->sgCity->Cells(0, r), w->sgCity->Cells(1, r), w->sgCity->Cells(2, r)});
+        return rows;
+    }
+    void load(const QString& country, const QString& city) {
+        qvtest::retype(w->cbCountry, country);
+        ASSERT_EQ(w->cbCountry->Text(), country);
+        qvtest::retype(w->cbCity, city);
+        ASSERT_EQ(w->cbCity->Text(), city);
+        qvtest::click(w->bLoadCity);
+    }
+    // Double-clicks the cell of a grid row.
+    void doubleClickRow(int row) {
+        const QRect cell = w->sgCity->visualItemRect(w->sgCity->item(row, 0));
+        QTest::mouseClick(w->sgCity->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(w->sgCity->viewport(), Qt::LeftButton, {}, cell.center());
+        qvtest::processEvents();
+    }
+
+    TfSettings* w = nullptr;
+};
+
+TEST_F(SettingsTest, StartsWithTheDefinedTexts) {
+    open();
+    EXPECT_EQ(w->Caption(), QStringLiteral("Settings"));
+    EXPECT_EQ(w->ClientWidth(), 422);
+    EXPECT_EQ(w->ClientHeight(), 391);
+    const struct {
+        ui::TLabeledEdit* edit;
+        const char* label;
+        const char* text;
+        const char* hint;
+    } edits[] = {
+        {w->eDM, "Dhuhr-Minutes:", "1.0", "Minutes after mid-way (Zwal) for calculating Dhuhr prayer time"},
+        {w->eMM, "Maghrib-Minutes:", "1.0", "minutes after sunset for calculating Maghrib prayer time"},
+        {w->eIM, "Isha-Minutes:", "1.0", "minutes after Maghrib for calculating Isha prayer time"},
+        {w->eFA, "Fajr-Angle:", "18", "angle for calculating Fajr prayer time"},
+        {w->eMA, "Maghrib-Angle:", "1.0", "angle for calculating Maghrib prayer time"},
+        {w->eIA, "Isha-Angle:", "17.5", "angle for calculating Isha prayer time"},
+        {w->eTimeZone, "Time-Zone:", "3.0", "Timezone"},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.label);
+        EXPECT_EQ(e.edit->EditLabel()->Caption(), QString::fromUtf8(e.label));
+        EXPECT_TRUE(e.edit->EditLabel()->Font()->bold());
+        EXPECT_EQ(e.edit->Text(), QString::fromUtf8(e.text));
+        EXPECT_EQ(e.edit->Hint(), QString::fromUtf8(e.hint));
+    }
+    EXPECT_TRUE(w->cbRoundTZ->Checked());
+    EXPECT_EQ(w->cbRoundTZ->Caption(), QStringLiteral("Round Time Zone"));
+    EXPECT_EQ(w->cbCalcMethod->Items(),
+              QStringList({"University of Islamic Sciences, Karachi", "Islamic Society of North America (ISNA)",
+                           "Muslim World League (MWL)", "Umm al-Qura, Makkah", "Egyptian General Authority of Survey",
+                           "Kuwait", "Custom Setting"}));
+    EXPECT_EQ(TfSettings::selectedItem(w->cbCalcMethod), QStringLiteral("Kuwait"));
+    EXPECT_EQ(w->cbAsrJuristicMethod->Items(), QStringList({"Shafii (standard)", "Hanafi"}));
+    EXPECT_EQ(TfSettings::selectedItem(w->cbAsrJuristicMethod), QStringLiteral("Shafii (standard)"));
+    EXPECT_EQ(w->cbHighLatsMethod->Items(),
+              QStringList({"No adjustment", "Middle Of Night", "Seventh Of Night", "Angle/60th Of Night"}));
+    EXPECT_EQ(TfSettings::selectedItem(w->cbHighLatsMethod), QStringLiteral("No adjustment"));
+    EXPECT_EQ(w->cbCalcMethod->Hint(), QStringLiteral("select prayer time calculation method"));
+    EXPECT_EQ(w->cbAsrJuristicMethod->Hint(), QStringLiteral("select Juristic method for calculating Asr prayer time"));
+    EXPECT_EQ(w->cbHighLatsMethod->Hint(), QStringLiteral("select adjusting method for higher latitude"));
+    EXPECT_EQ(w->eLatitude->Text(), QStringLiteral("29.0825"));
+    EXPECT_EQ(w->eLatitude->Hint(), QStringLiteral("Latitude of desired location"));
+    EXPECT_EQ(w->eLongitude->Text(), QStringLiteral("48.130278"));
+    EXPECT_EQ(w->eLongitude->Hint(), QStringLiteral("Longitude of desired location"));
+    EXPECT_EQ(w->sbManCalc->Hint(), QStringLiteral("Calculate Time Zone using manually entered Longitude."));
+    EXPECT_EQ(w->sbManCalc->Width(), 21);
+    EXPECT_EQ(w->sbManCalc->Height(), 21);
+
+    const QStringList countries = w->cbCountry->Items();
+    EXPECT_EQ(countries.size(), 230);
+    QStringList sorted = countries;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(countries, sorted);
+    EXPECT_EQ(countries.indexOf(QStringLiteral("NULL")), countries.indexOf(QStringLiteral("Myanmar")) + 1);
+    EXPECT_EQ(countries.indexOf(QStringLiteral("Namibia")), countries.indexOf(QStringLiteral("NULL")) + 1);
+    EXPECT_TRUE(countries.contains(QStringLiteral("Cote D'Ivoire (Ivory Coast)")));
+    EXPECT_EQ(w->cbCountry->ItemIndex(), -1);
+    EXPECT_EQ(w->cbCountry->Text(), QStringLiteral("Kuwait"));
+    EXPECT_EQ(w->cbCountry->lineEdit()->placeholderText(), QStringLiteral("Country"));
+    EXPECT_EQ(w->cbCity->itemsCount(), 0);
+    EXPECT_EQ(w->cbCity->Text(), QStringLiteral("Al-Fahaheel"));
+    EXPECT_EQ(w->cbCity->lineEdit()->placeholderText(), QStringLiteral("City"));
+
+    EXPECT_EQ(w->bDetect->Caption(), QStringLiteral("Detect"));
+    EXPECT_EQ(w->bDetect->Hint(), QStringLiteral("Detect location from IP, Requires internet connection."));
+    EXPECT_EQ(w->bLoadCity->Caption(), QStringLiteral("Load Location"));
+    EXPECT_EQ(w->bLoadCity->Hint(), QStringLiteral("Load coordinates of selected city"));
+    EXPECT_EQ(w->sbLC->Caption(), QStringLiteral("LC"));
+    EXPECT_EQ(w->sbLC->Hint(), QStringLiteral("Show location card"));
+    EXPECT_FALSE(w->sbLC->Visible());
+    EXPECT_EQ(w->tsPrayerSettings->Caption(), QStringLiteral("Prayer Settings"));
+    EXPECT_EQ(w->sgCity->ColCount(), 3);
+    EXPECT_EQ(w->sgCity->FixedCols(), 0);
+    EXPECT_EQ(w->sgCity->FixedRows(), 1);
+    EXPECT_EQ(w->sgCity->Height(), 155);
+    EXPECT_EQ(w->sgCity->ColWidths(0), 140);
+    EXPECT_EQ(w->sgCity->ColWidths(1), 100);
+    EXPECT_EQ(w->sgCity->ColWidths(2), 100);
+    EXPECT_TRUE(w->sgCity->Options().contains(QStringLiteral("goRowSelect")));
+}
+
+// ---------------------------------------------------------------- time zone
+
+struct ZoneCase {
+    const char* name;
+    const char* longitude;
+    const char* rounded;
+    const char* unrounded;
+    const char* message;  // the end of the message, or nullptr for none
+};
+
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
+
+const ZoneCase zoneCases[] = {
+    {"Al-Fahaheel", "48.130278", "3", "3.2", nullptr},
+    {"seven and a half", "7.5", "0", "0.5", nullptr},
+    {"half past three", "52.5", "3", "3.5", nullptr},
+    {"two minutes", "75.5", "5", "5.03333333333333", nullptr},
+    {"one minute short of the hour", "29.9999", "1", "1.98333333333333", nullptr},
+    {"date line", "180", "12", "12", nullptr},
+    {"no range check", "200", "13", "13.3333333333333", nullptr},
+    {"western longitude", "-75", "-5", "-5", nullptr},
+    {"western with minutes", "-7.5", "0", "-0.5", nullptr},
+    {"zero", "0", "0", "0", nullptr},
+    {"plus sign", "+75", "0", "0", nullptr},
+    {"leading blank", " 75", "0", "0", nullptr},
+    {"leading point", ".5", "0", "0", nullptr},
+    {"letters", "east", "0", "0", nullptr},
+    {"minus alone", "-", "0", "0", nullptr},
+    {"other separator", "48,13", "0", "0", "'48,13' is not a valid floating point value"},
+    {"trailing letters", "48x", "0", "0", "'48x' is not a valid floating point value"},
+};
+
+class TimeZoneCases : public SettingsTest, public ::testing::WithParamInterface<ZoneCase> {};
+
+TEST_P(TimeZoneCases, ManualTimeZone) {
+    const ZoneCase& c = GetParam();
+    open();
+    for (const bool rounded : {true, false}) {
+        SCOPED_TRACE(rounded ? "rounded" : "not rounded");
+        dialogs.clear();
+        if (w->cbRoundTZ->Checked() != rounded) qvtest::click(w->cbRoundTZ);
+        ASSERT_EQ(w->cbRoundTZ->Checked(), rounded);
+        w->eTimeZone->setText(QStringLiteral("before"));
+        qvtest::retype(w->eLongitude, QString::fromUtf8(c.longitude));
+        qvtest::click(w->sbManCalc);
+        EXPECT_EQ(w->eTimeZone->Text(), QString::fromUtf8(rounded ? c.rounded : c.unrounded));
+        if (c.message) {
+            EXPECT_EQ(messages(), QStringList{TimeZoneError + QString::fromUtf8(c.message)});
+        } else {
+            EXPECT_TRUE(dialogs.calls.empty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Longitudes, TimeZoneCases, ::testing::ValuesIn(zoneCases),
+                         [](const auto& info) { return prayertest::rowName(info.param.name); });
+
+TEST_F(SettingsTest, ManualTimeZoneWithAnEmptyLongitudeChangesNothing) {
+    open();
+    qvtest::retype(w->eLongitude, QString());
+    qvtest::click(w->sbManCalc);
+    EXPECT_EQ(w->eTimeZone->Text(), QStringLiteral("3.0"));
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(SettingsTest, EmptyLongitudeIsARangeError) {
+    open();
+    EXPECT_EQ(w->TimeZoneFromLongitude(QString()), QStringLiteral("0"));
+    EXPECT_EQ(messages(), QStringList{TimeZoneError + QStringLiteral("Range check error")});
+}
+
+TEST_F(SettingsTest, UnroundedZoneIsReadBackByThePrayerTimes) {
+    rt::LocaleSettings comma;
+    comma.decimalSeparator = u',';
+    rt::ScopedLocale locale(comma);
+    open();
+    qvtest::click(w->cbRoundTZ);
+    qvtest::retype(w->eLongitude, QStringLiteral("48,130278"));
+    qvtest::click(w->sbManCalc);
+    EXPECT_EQ(w->eTimeZone->Text(), QStringLiteral("3,2"));
+    EXPECT_EQ(rt::parseFloat(w->eTimeZone->Text()), rt::parseFloat(QStringLiteral("3,2")));
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// ---------------------------------------------------------------- method boxes
+
+TEST_F(SettingsTest, CalculationMethodChangeAppliesTheCustomValues) {
+    open();
+    chooseItem(w->cbCalcMethod, QStringLiteral("Umm al-Qura, Makkah"));
+    EXPECT_EQ(w->eIM->Text(), QStringLiteral("90.0"));
+    const CalculationMethodParams& row = PrayerTimeCalculator.methodTable[6];
+    EXPECT_EQ(PrayerTimeCalculator.dhuhrOffsetMinutes, 1);
+    EXPECT_EQ(row.fajrAngle, 18);
+    EXPECT_FALSE(row.maghribIsMinutes);
+    EXPECT_EQ(row.maghribValue, 1);
+    EXPECT_FALSE(row.ishaIsMinutes);
+    EXPECT_EQ(row.ishaValue, 17.5);
+
+    chooseItem(w->cbCalcMethod, QStringLiteral("Kuwait"));
+    EXPECT_EQ(w->eIM->Text(), QStringLiteral("1.0"));
+}
+
+TEST_F(SettingsTest, CustomEditsReachTheCalculatorOnlyWithTheNextMethodChange) {
+    open();
+    chooseItem(w->cbCalcMethod, QStringLiteral("Custom Setting"));
+    qvtest::retype(w->eFA, QStringLiteral("20"));
+    EXPECT_EQ(PrayerTimeCalculator.methodTable[6].fajrAngle, 18);
+    chooseItem(w->cbCalcMethod, QStringLiteral("Kuwait"));
+    chooseItem(w->cbCalcMethod, QStringLiteral("Custom Setting"));
+    EXPECT_EQ(PrayerTimeCalculator.methodTable[6].fajrAngle, 20);
+}
+
+TEST_F(SettingsTest, BadCustomTextStopsSilently) {
+    open();
+    qvtest::retype(w->eMA, QStringLiteral("one"));
+    chooseItem(w->cbCalcMethod, QStringLiteral("Custom Setting"));
+    const CalculationMethodParams& row = PrayerTimeCalculator.methodTable[6];
+    EXPECT_EQ(row.fajrAngle, 18);
+    EXPECT_TRUE(row.maghribIsMinutes);
+    EXPECT_EQ(row.maghribValue, 1);
+    EXPECT_TRUE(row.ishaIsMinutes);
+    EXPECT_EQ(row.ishaValue, 1);
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(SettingsTest, AsrAndHighLatitudeBoxesConfigureTheCalculator) {
+    open();
+    chooseItem(w->cbAsrJuristicMethod, QStringLiteral("Hanafi"));
+    EXPECT_EQ(PrayerTimeCalculator.asrMethod, 1);
+    chooseItem(w->cbHighLatsMethod, QStringLiteral("Seventh Of Night"));
+    EXPECT_EQ(PrayerTimeCalculator.highLatitudeMethod, 2);
+    chooseItem(w->cbAsrJuristicMethod, QStringLiteral("Shafii (standard)"));
+    EXPECT_EQ(PrayerTimeCalculator.asrMethod, 0);
+    // Typing counts as a change: the completion selects the item.
+    qvtest::retype(w->cbHighLatsMethod, QStringLiteral("Mid"));
+    EXPECT_EQ(w->cbHighLatsMethod->Text(), QStringLiteral("Middle Of Night"));
+    EXPECT_EQ(PrayerTimeCalculator.highLatitudeMethod, 1);
+}
+
+// ---------------------------------------------------------------- city database
+
+TEST_F(SettingsTest, DatabaseInTheCurrentFolderNeedsNoLogin) {
+    openWithDatabaseHere();
+    EXPECT_FALSE(w->loginPrompt());
+    EXPECT_EQ(QFileInfo(w->databasePath()).canonicalFilePath(),
+              QFileInfo(folder.filePath(QStringLiteral("world.db"))).canonicalFilePath());
+}
+
+TEST_F(SettingsTest, LoadsTheRowsOfACountryOrOfOneCity) {
+    const struct {
+        const char* name;
+        const char* country;
+        const char* city;
+        QList<QStringList> rows;
+    } cases[] = {
+        {"whole country",
+         "Kuwait",
+         "",
+         {{"City", "Latitude", "Longitude"},
+          {"Kuwait City", "29.36972", "47.97833"},
+          {"Al-Fahaheel", "29.0825", "48.130278"},
+          {"Al Jahra", "29.3375", "47.65806"}}},
+        {"one city", "Kuwait", "Al-Fahaheel", {{"City", "Latitude", "Longitude"}, {"Al-Fahaheel", "29.0825", "48.130278"}}},
+        {"apostrophe in the country",
+         "Cote D'Ivoire (Ivory Coast)",
+         "",
+         {{"City", "Latitude", "Longitude"}, {"Abidjan", "5.35444", "-4.00167"}, {"Yamoussoukro", "6.82055", "-5.27674"}}},
+        {"apostrophe in the city",
+         "United States of America",
+         "O'Fallon",
+         {{"City", "Latitude", "Longitude"}, {"O'Fallon", "38.81061", "-90.69985"}}},
+        {"no such city", "Kuwait", "Atlantis", {{"City", "Latitude", "Longitude"}, {"", "", ""}}},
+        {"text that would change the statement",
+         "Kuwait' OR '1'='1",
+         "",
+         {{"City", "Latitude", "Longitude"}, {"", "", ""}}},
+        {"blanks count as a city", "Kuwait", " ", {{"City", "Latitude", "Longitude"}, {"", "", ""}}},
+    };
+    openWithDatabaseHere();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(QString::fromUtf8(c.country), QString::fromUtf8(c.city));
+        EXPECT_EQ(gridRows(), c.rows);
+        EXPECT_EQ(w->sgCity->FixedRows(), 1);
+        EXPECT_TRUE(dialogs.calls.empty());
+    }
+}
+
+TEST_F(SettingsTest, CountryChosenFromTheList) {
+    openWithDatabaseHere();
+    chooseItem(w->cbCountry, QStringLiteral("Cote D'Ivoire (Ivory Coast)"));
+    qvtest::retype(w->cbCity, QString());
+    qvtest::click(w->bLoadCity);
+    ASSERT_EQ(w->sgCity->RowCount(), 3);
+    EXPECT_EQ(w->sgCity->Cells(0, 1), QStringLiteral("Abidjan"));
+}
+
+TEST_F(SettingsTest, NoCountrySelected) {
+    openWithDatabaseHere();
+    w->sbLC->show();
+    load(QString(), QStringLiteral("Al-Fahaheel"));
+    EXPECT_EQ(messages(), QStringList{"No country selected!"});
+    EXPECT_FALSE(w->sbLC->Visible());
+    EXPECT_EQ(w->sgCity->Cells(0, 1), QString());
+}
+
+TEST_F(SettingsTest, DoubleClickTakesTheRow) {
+    openWithDatabaseHere();
+    load(QStringLiteral("Kuwait"), QString());
+    for (const bool rounded : {true, false}) {
+        SCOPED_TRACE(rounded ? "rounded" : "not rounded");
+        if (w->cbRoundTZ->Checked() != rounded) qvtest::click(w->cbRoundTZ);
+        doubleClickRow(2);
+        EXPECT_EQ(w->cbCity->Text(), QStringLiteral("Al-Fahaheel"));
+        EXPECT_EQ(w->eLatitude->Text(), QStringLiteral("29.0825"));
+        EXPECT_EQ(w->eLongitude->Text(), QStringLiteral("48.130278"));
+        EXPECT_EQ(w->eTimeZone->Text(), QString::fromUtf8(rounded ? "3" : "3.2"));
+        EXPECT_EQ(w->cbCountry->Text(), QStringLiteral("Kuwait"));
+    }
+    doubleClickRow(1);
+    EXPECT_EQ(w->cbCity->Text(), QStringLiteral("Kuwait City"));
+    EXPECT_EQ(w->eLongitude->Text(), QStringLiteral("47.97833"));
+}
+
+TEST_F(SettingsTest, DoubleClickOnAnEmptyRowDoesNothing) {
+    openWithDatabaseHere();
+    load(QStringLiteral("Kuwait"), QStringLiteral("Atlantis"));
+    w->cbCity->setText(QStringLiteral("kept"));
+    doubleClickRow(1);
+    EXPECT_EQ(w->cbCity->Text(), QStringLiteral("kept"));
+    EXPECT_EQ(w->eLatitude->Text(), QStringLiteral("29.0825"));
+    EXPECT_EQ(w->eTimeZone->Text(), QStringLiteral("3.0"));
+}
+
+TEST_F(SettingsTest, TheConnectionIsReadOnly) {
+    const QString path = folder.filePath(QStringLiteral("world.db"));
+    openWithDatabaseHere();
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray hash = QCryptographicHash::hash(before.readAll(), QCryptographicHash::Sha256);
+    before.close();
+    load(QStringLiteral("Kuwait"), QString());
+    QSqlDatabase db = QSqlDatabase::database(w->connectionName(), false);
+    ASSERT_TRUE(db.isOpen());
+    QSqlQuery write(db);
+    EXPECT_FALSE(write.exec(QStringLiteral("DELETE FROM World")));
+    EXPECT_TRUE(write.lastError().text().contains(QStringLiteral("readonly"), Qt::CaseInsensitive))
+        << write.lastError().text().toStdString();
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QCryptographicHash::hash(after.readAll(), QCryptographicHash::Sha256), hash);
+}
+
+TEST_F(SettingsTest, DatabaseErrorsShowTheirMessage) {
+    const struct {
+        const char* name;
+        const char* content;  // nullptr: an SQLite file without the table
+    } cases[] = {
+        {"not a database", "this is not a database, just text that is long enough to fill a page header"},
+        {"no table World", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir here;
+        const QString path = here.filePath(QStringLiteral("world.db"));
+        if (c.content) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        } else {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE Other (x)"));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("empty"));
+        }
+        QDir::setCurrent(here.path());
+        TfSettings* settings = create(fSettings);
+        settings->cbCountry->setText(QStringLiteral("Kuwait"));
+        settings->cbCity->setText(QString());
+        settings->bLoadCity->Click();
+        EXPECT_EQ(messages(), QStringList{DbError});
+        EXPECT_EQ(settings->sgCity->Cells(0, 1), QString());
+        EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 0);
+        dialogs.clear();
+        QDir::setCurrent(savedFolder);
+    }
+}
+
+TEST_F(SettingsTest, MissingDatabaseAsksForALoginAtEveryLoad) {
+    writeSettings(QString(), QString(), folder.filePath(QStringLiteral("nowhere/world.db")));
+    QDir::setCurrent(folder.path());
+    open();
+    EXPECT_TRUE(w->loginPrompt());
+    load(QStringLiteral("Kuwait"), QString());
+    load(QStringLiteral("Kuwait"), QString());
+    EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 2);
+    EXPECT_EQ(messages(), QStringList({DbError, DbError}));
+    // A missing file is never created by the read-only connection.
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("nowhere/world.db"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("world.db"))));
+}
+
+TEST_F(SettingsTest, LoginCanNameTheDatabase) {
+    const QString elsewhere = folder.filePath(QStringLiteral("cities.db"));
+    prayertest::writeCityDatabase(elsewhere);
+    writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
+    QDir::setCurrent(folder.path());
+    open();
+    dialogs.loginPaths.push_back(elsewhere);
+    load(QStringLiteral("Kuwait"), QStringLiteral("Al-Fahaheel"));
+    EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 1);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(w->sgCity->Cells(0, 1), QStringLiteral("Al-Fahaheel"));
+    // Once open, the connection stays open.
+    load(QStringLiteral("Kuwait"), QString());
+    EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 1);
+    EXPECT_EQ(w->sgCity->RowCount(), 4);
+}
+
+TEST_F(SettingsTest, ConfiguredDatabaseServesWhenTheCurrentFolderHasNone) {
+    const QString configured = folder.filePath(QStringLiteral("configured.db"));
+    prayertest::writeCityDatabase(configured);
+    writeSettings(QString(), QString(), configured);
+    QDir::setCurrent(folder.path());
+    open();
+    EXPECT_TRUE(w->loginPrompt());
+    EXPECT_EQ(w->databasePath(), configured);
+    load(QStringLiteral("Kuwait"), QStringLiteral("Al-Fahaheel"));
+    EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 0);
+    EXPECT_EQ(w->sgCity->Cells(0, 1), QStringLiteral("Al-Fahaheel"));
+}
+
+TEST_F(SettingsTest, DefaultDatabaseLiesBesideTheProgram) {
+    QDir::setCurrent(folder.path());
+    open();
+    EXPECT_EQ(w->databasePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/world.db"));
+}
+
+// Sees the mouse pointer while the database works (the login comes up in the middle).
+class CursorProbe : public ui::DialogService {
+public:
+    explicit CursorProbe(ui::DialogRecorder& r) : recorder(r) { ui::setDialogService(this); }
+    ~CursorProbe() override { ui::setDialogService(&recorder); }
+    void applicationError(const QString& c, const QString& t) override { recorder.applicationError(c, t); }
+    int messageDlg(const QString& t, ui::MsgDlgType y, const ui::MsgDlgButtons& b) override {
+        return recorder.messageDlg(t, y, b);
+    }
+    int messageBox(const QString& t, const QString& c, ui::BoxIcon i, ui::BoxButtons b) override {
+        return recorder.messageBox(t, c, i, b);
+    }
+    void showMessage(const QString& t) override {
+        cursorAtMessage = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        recorder.showMessage(t);
+    }
+    void beep(ui::BeepKind k) override { recorder.beep(k); }
+    bool databaseLogin(QString& path) override {
+        cursorAtLogin = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        return recorder.databaseLogin(path);
+    }
+    ui::DialogRecorder& recorder;
+    Qt::CursorShape cursorAtLogin = Qt::BlankCursor;
+    Qt::CursorShape cursorAtMessage = Qt::BlankCursor;
+};
+
+TEST_F(SettingsTest, WaitCursorWhileTheDatabaseWorks) {
+    writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
+    QDir::setCurrent(folder.path());
+    open();
+    CursorProbe probe(dialogs);
+    load(QStringLiteral("Kuwait"), QString());
+    EXPECT_EQ(probe.cursorAtLogin, Qt::WaitCursor);
+    EXPECT_EQ(probe.cursorAtMessage, Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
+    const QString shipped = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/world.db"));
+    ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
+    writeSettings(QString(), QString(), QFileInfo(shipped).canonicalFilePath());
+    QDir::setCurrent(folder.path());
+    open();
+    qvtest::click(w->bLoadCity);
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(w->sgCity->RowCount(), 2);
+    EXPECT_EQ(gridRows()[1], QStringList({"Al-Fahaheel", "29.0825", "48.130278"}));
+    // Every country of the list but the two that no longer exist has its places.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shipped"));
+    db.setDatabaseName(QFileInfo(shipped).canonicalFilePath());
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    ASSERT_TRUE(db.open());
+    QStringList without;
+    for (const QString& country : w->cbCountry->Items()) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM World WHERE Country = ?"));
+        q.addBindValue(country);
+        ASSERT_TRUE(q.exec() && q.next());
+        if (q.value(0).toInt() == 0) without << country;
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("shipped"));
+    EXPECT_EQ(without, QStringList({"NULL", "Zaire (former)"}));
+}
+
+}  // namespace

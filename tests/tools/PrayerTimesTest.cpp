@@ -1,0 +1,369 @@
+#include <QContextMenuEvent>
+#include <QWindow>
+
+#include "PrayerFixture.h"
+#include "runtime/Locale.h"
+
+namespace {
+
+using prayertest::PrayerWindowsTest;
+
+const QString DbError = QStringLiteral("DB Error (0)\nUnable to read data from DB!\n");
+const QString DayRule(56, u'-');
+const QString TableRule(131, u'-');
+
+rt::LocaleSettings dayMonthYear(const QString& shortDate = QStringLiteral("dd/MM/yyyy")) {
+    rt::LocaleSettings s;
+    s.shortDateFormat = shortDate;
+    s.dateSeparator = u'/';
+    s.longTimeFormat = QStringLiteral("hh:nn:ss");
+    return s;
+}
+
+class PrayerTimesTest : public PrayerWindowsTest {
+protected:
+    void SetUp() override {
+        PrayerWindowsTest::SetUp();
+        createPrayerWindows();
+        w = fMPT;
+        qvtest::showAndActivate(w);
+        w->deDate->setDate(rt::encodeDate(2020, 6, 14));
+    }
+    void calculate() { qvtest::click(w->bCalcPTimes); }
+    // Empties the day count with the keyboard and types a new one.
+    void enterDayCount(const QString& count) {
+        qvtest::focus(w->eDayCount);
+        w->eDayCount->end(false);
+        while (!w->eDayCount->Text().isEmpty()) qvtest::pressKey(w->eDayCount, Qt::Key_Backspace);
+        qvtest::type(w->eDayCount, count);
+    }
+    QStringList lines() const { return w->mPTimes->Lines(); }
+    QStringList messages() const { return dialogs.texts(ui::DialogCall::Kind::ShowMessage); }
+
+    TfMPT* w = nullptr;
+    rt::ScopedLocale locale{dayMonthYear()};
+};
+
+const QString KuwaitHeader = QStringLiteral(
+    "Prayer times for date 14/06/2020 using timezone 3 and Latitude 29.0825 and Longitude 48.130278 "
+    "for the city of Al-Fahaheel in the country of Kuwait");
+
+const QStringList KuwaitDay = {
+    KuwaitHeader,
+    DayRule,
+    "High Lat. method: No adjustment",
+    "Asr method: Shafii (standard)",
+    "Calculation method: Kuwait",
+    DayRule,
+    "Fajr\t: \t\t03:13",
+    "Sunrise\t: \t\t04:48",
+    "Dhuhr\t: \t\t11:48",
+    "Asr\t: \t\t15:21",
+    "Sunset\t: \t\t18:48",
+    "Maghrib\t: \t\t18:48",
+    "Isha\t: \t\t20:19",
+    "Midnight\t: \t\t23:47:00",
+    DayRule,
+};
+
+TEST_F(PrayerTimesTest, WindowAsDefined) {
+    EXPECT_EQ(w->Caption(), QStringLiteral("Prayer Times - V1.3.1.49"));
+    EXPECT_EQ(w->width(), 700);
+    EXPECT_EQ(w->height(), 550);
+    EXPECT_EQ(w->bCalcPTimes->Caption(), QStringLiteral("Calculate Prayer Times"));
+    EXPECT_TRUE(w->bCalcPTimes->Default());
+    EXPECT_EQ(w->bPrayerSettings->Caption(), QStringLiteral("Settings"));
+    EXPECT_EQ(w->eDayCount->Text(), QString());
+    EXPECT_EQ(w->eDayCount->Hint(), QStringLiteral("Calculate this many days."));
+    EXPECT_EQ(w->eDayCount->TextHint(), QStringLiteral("Calculate this many days"));
+    EXPECT_TRUE(w->eDayCount->NumbersOnly());
+    EXPECT_TRUE(w->mPTimes->ReadOnly());
+    EXPECT_EQ(w->mPTimes->Font()->Size(), 11);
+    EXPECT_EQ(w->mPTimes->Font()->Name(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(w->deDate->Color(), ui::clInfoBk);
+    EXPECT_EQ(w->deDate->Text(), QStringLiteral("14-06-2020"));
+    // The picker on top, the memo filling the middle, the edit and the buttons at the bottom.
+    EXPECT_EQ(w->deDate->Top(), 0);
+    EXPECT_EQ(w->mPTimes->Top(), w->deDate->Height());
+    EXPECT_EQ(w->eDayCount->Top(), w->mPTimes->Top() + w->mPTimes->Height());
+    EXPECT_EQ(w->bPrayerSettings->Top() + w->bPrayerSettings->Height(), 550);
+    EXPECT_EQ(w->lastLatitude, 29.3420559);
+    EXPECT_EQ(w->lastLongitude, 47.9191549);
+    EXPECT_EQ(w->lastTimeZone, 3);
+}
+
+TEST_F(PrayerTimesTest, MemoFollowsTheWindowSize) {
+    w->resize(500, 400);
+    qvtest::processEvents();
+    EXPECT_EQ(w->mPTimes->Width(), 500);
+    EXPECT_EQ(w->bPrayerSettings->Top() + w->bPrayerSettings->Height(), 400);
+    EXPECT_EQ(w->eDayCount->Top(), w->mPTimes->Top() + w->mPTimes->Height());
+}
+
+TEST_F(PrayerTimesTest, EveryShowingSetsThePickerToToday) {
+    w->deDate->setDate(rt::encodeDate(2021, 1, 2));
+    w->Hide();
+    rt::setClock([] { return rt::encodeDate(2022, 3, 4) + 0.25; });
+    w->Show();
+    EXPECT_EQ(w->deDate->Date(), rt::encodeDate(2022, 3, 4));
+    EXPECT_EQ(w->deDate->Text(), QStringLiteral("04-03-2022"));
+}
+
+TEST_F(PrayerTimesTest, OneDayReportWithTheDefaultSettings) {
+    calculate();
+    EXPECT_EQ(lines(), KuwaitDay);
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_TRUE(w->mPTimes->isVisible());
+    EXPECT_EQ(rt::dateOf(w->lastDate), rt::encodeDate(2020, 6, 14));
+    EXPECT_EQ(w->lastLatitude, 29.0825);
+    EXPECT_EQ(w->lastLongitude, 48.130278);
+    EXPECT_EQ(w->lastTimeZone, 3);
+}
+
+TEST_F(PrayerTimesTest, EnterClicksCalculate) {
+    qvtest::pressKey(w->eDayCount, Qt::Key_Return);
+    EXPECT_EQ(lines(), KuwaitDay);
+}
+
+TEST_F(PrayerTimesTest, SecondReportReplacesTheFirst) {
+    calculate();
+    calculate();
+    EXPECT_EQ(lines(), KuwaitDay);
+}
+
+TEST_F(PrayerTimesTest, ReportFollowsTheSettingsWindow) {
+    prayertest::PrayerWindowsTest::chooseItem(fSettings->cbAsrJuristicMethod, QStringLiteral("Hanafi"));
+    qvtest::showAndActivate(w);
+    w->deDate->setDate(rt::encodeDate(2020, 12, 21));
+    calculate();
+    ASSERT_EQ(lines().size(), 15);
+    EXPECT_EQ(lines()[3], QStringLiteral("Asr method: Hanafi"));
+    EXPECT_EQ(lines()[9], QStringLiteral("Asr\t: \t\t15:18"));
+}
+
+TEST_F(PrayerTimesTest, BadNumbersShowTheDatabaseMessage) {
+    const struct {
+        const char* name;
+        const char* latitude;
+        const char* longitude;
+        const char* timeZone;
+        double lastLatitude;
+        double lastLongitude;
+    } cases[] = {
+        {"latitude", "abc", "48.130278", "3.0", 29.3420559, 47.9191549},
+        {"longitude", "29.0825", "48,13", "3.0", 29.0825, 47.9191549},
+        {"time zone", "29.0825", "48.130278", "", 29.0825, 48.130278},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->lastLatitude = 29.3420559;
+        w->lastLongitude = 47.9191549;
+        w->mPTimes->setLines({"old report"});
+        dialogs.clear();
+        fSettings->eLatitude->setText(QString::fromUtf8(c.latitude));
+        fSettings->eLongitude->setText(QString::fromUtf8(c.longitude));
+        fSettings->eTimeZone->setText(QString::fromUtf8(c.timeZone));
+        calculate();
+        EXPECT_EQ(lines(), QStringList());
+        EXPECT_EQ(messages(), QStringList{DbError});
+        EXPECT_EQ(w->lastLatitude, c.lastLatitude);
+        EXPECT_EQ(w->lastLongitude, c.lastLongitude);
+        EXPECT_TRUE(w->mPTimes->isVisible());
+    }
+}
+
+TEST_F(PrayerTimesTest, PolarDayStopsBeforeMidnight) {
+    fSettings->eLatitude->setText(QStringLiteral("70"));
+    fSettings->eLongitude->setText(QStringLiteral("20"));
+    fSettings->eTimeZone->setText(QStringLiteral("2"));
+    w->deDate->setDate(rt::encodeDate(2020, 6, 21));
+    calculate();
+    const QStringList expected = {
+        "Prayer times for date 21/06/2020 using timezone 2 and Latitude 70 and Longitude 20 for the city of "
+        "Al-Fahaheel in the country of Kuwait",
+        DayRule,
+        "High Lat. method: No adjustment",
+        "Asr method: Shafii (standard)",
+        "Calculation method: Kuwait",
+        DayRule,
+        "Fajr\t: \t\t",
+        "Sunrise\t: \t\t",
+        "Dhuhr\t: \t\t12:42",
+        "Asr\t: \t\t17:55",
+        "Sunset\t: \t\t",
+        "Maghrib\t: \t\t",
+        "Isha\t: \t\t",
+    };
+    EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(messages(), QStringList{DbError});
+}
+
+TEST_F(PrayerTimesTest, TableOfDays) {
+    qvtest::type(w->eDayCount, QStringLiteral("3"));
+    calculate();
+    const QStringList expected = {
+        "Prayer times for dates from 14/06/2020 to 16/06/2020 using timezone 3 and Latitude 29.0825 and "
+        "Longitude 48.130278 for the city of Al-Fahaheel in the country of Kuwait",
+        TableRule,
+        "High Lat. method: No adjustment",
+        "Asr method: Shafii (standard)",
+        "Calculation method: Kuwait",
+        TableRule,
+        "Date \t\tFajr\tSunrise\tDhuhr\tAsr\tSunset\tMaghrib\tIsha\tMidnight",
+        TableRule,
+        "14/06/2020\t03:13\t04:48\t11:48\t15:21\t18:48\t18:48\t20:19\t23:47:00",
+        "15/06/2020\t03:13\t04:48\t11:48\t15:21\t18:48\t18:48\t20:20\t23:47:00",
+        "16/06/2020\t03:13\t04:48\t11:48\t15:21\t18:48\t18:48\t20:20\t23:47:00",
+        TableRule,
+        "",
+    };
+    EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(w->deDate->Date(), rt::encodeDate(2020, 6, 14));
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_TRUE(w->mPTimes->isVisible());
+}
+
+TEST_F(PrayerTimesTest, TableHeaderForOneAndZeroDays) {
+    const struct {
+        const char* name;
+        const char* count;
+        const char* to;
+        int rows;
+    } cases[] = {
+        {"one day", "1", "14/06/2020", 1},
+        {"no day", "0", "13/06/2020", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterDayCount(QString::fromUtf8(c.count));
+        calculate();
+        ASSERT_EQ(lines().size(), 8 + c.rows + 2);
+        EXPECT_EQ(lines()[0], QStringLiteral("Prayer times for dates from 14/06/2020 to ") + QString::fromUtf8(c.to) +
+                                  QStringLiteral(" using timezone 3 and Latitude 29.0825 and Longitude 48.130278 for "
+                                                 "the city of Al-Fahaheel in the country of Kuwait"));
+        EXPECT_EQ(lines()[6], QStringLiteral("Date \t\tFajr\tSunrise\tDhuhr\tAsr\tSunset\tMaghrib\tIsha\tMidnight"));
+        EXPECT_EQ(lines()[7 + c.rows + 1], TableRule);
+        EXPECT_EQ(lines().last(), QString());
+    }
+}
+
+TEST_F(PrayerTimesTest, TableHeaderShowsTheValuesOfItsRowsOnTheFirstTable) {
+    fSettings->eLatitude->setText(QStringLiteral("21.4225"));
+    qvtest::type(w->eDayCount, QStringLiteral("1"));
+    calculate();
+    ASSERT_FALSE(lines().isEmpty());
+    EXPECT_TRUE(lines()[0].contains(QStringLiteral("and Latitude 21.4225 and")));
+}
+
+TEST_F(PrayerTimesTest, TableReplacesTheOneDayReport) {
+    calculate();
+    qvtest::type(w->eDayCount, QStringLiteral("2"));
+    calculate();
+    ASSERT_EQ(lines().size(), 12);
+    EXPECT_TRUE(lines()[0].startsWith(QStringLiteral("Prayer times for dates from 14/06/2020 to 15/06/2020")));
+}
+
+TEST_F(PrayerTimesTest, TableRestoresTheDateAlsoWithTwoDigitYears) {
+    rt::ScopedLocale shortYears(dayMonthYear(QStringLiteral("dd/MM/yy")));
+    w->deDate->setDate(rt::encodeDate(1960, 2, 28));
+    qvtest::type(w->eDayCount, QStringLiteral("3"));
+    calculate();
+    EXPECT_EQ(w->deDate->Date(), rt::encodeDate(1960, 2, 28));
+    ASSERT_EQ(lines().size(), 13);
+    EXPECT_TRUE(lines()[8].startsWith(QStringLiteral("28/02/60\t")));
+    EXPECT_TRUE(lines()[9].startsWith(QStringLiteral("29/02/60\t")));
+    EXPECT_TRUE(lines()[10].startsWith(QStringLiteral("01/03/60\t")));
+}
+
+TEST_F(PrayerTimesTest, DayCountThatDoesNotParseEndsTheTableSilently) {
+    qvtest::type(w->eDayCount, QStringLiteral("99999999999"));
+    calculate();
+    EXPECT_EQ(lines(), QStringList());
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_TRUE(w->mPTimes->isVisible());
+    EXPECT_EQ(w->deDate->Date(), rt::encodeDate(2020, 6, 14));
+}
+
+TEST_F(PrayerTimesTest, DayCountStopsAtACentury) {
+    qvtest::type(w->eDayCount, QStringLiteral("40000"));
+    calculate();
+    ASSERT_EQ(lines().size(), 8 + TfMPT::MaxDayCount + 2);
+    EXPECT_TRUE(lines()[0].contains(QStringLiteral(" to ") + rt::dateToText(rt::encodeDate(2020, 6, 14) + TfMPT::MaxDayCount - 1) +
+                                    QStringLiteral(" using")));
+}
+
+TEST_F(PrayerTimesTest, FailedDaysShowNoTimesOfEarlierDays) {
+    calculate();  // a good day fills the result table
+    fSettings->eTimeZone->setText(QStringLiteral("three"));
+    qvtest::type(w->eDayCount, QStringLiteral("2"));
+    calculate();
+    // Once for the computation before the header, once for every row.
+    EXPECT_EQ(messages(), QStringList({DbError, DbError, DbError}));
+    ASSERT_EQ(lines().size(), 12);
+    EXPECT_EQ(lines()[6], QStringLiteral("Date \t\tFajr\tSunrise\tDhuhr\tAsr\tSunset\tMaghrib\tIsha\tMidnight"));
+    EXPECT_EQ(lines()[8], QStringLiteral("14/06/2020\t\t\t\t\t\t\t\t"));
+    EXPECT_EQ(lines()[9], QStringLiteral("15/06/2020\t\t\t\t\t\t\t\t"));
+}
+
+TEST_F(PrayerTimesTest, FontMenuShortcuts) {
+    qvtest::focus(w->mPTimes);
+    const qreal tabs = w->mPTimes->tabStopDistance();
+    qvtest::pressKey(w->mPTimes, Qt::Key_U, Qt::ControlModifier);
+    qvtest::pressKey(w->mPTimes, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(w->mPTimes->Font()->Size(), 13);
+    EXPECT_GT(w->mPTimes->tabStopDistance(), tabs);  // the table's columns widen with the font
+    qvtest::pressKey(w->mPTimes, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(w->mPTimes->Font()->Size(), 12);
+    // The edit does not take the keys for itself.
+    qvtest::type(w->eDayCount, QStringLiteral("12"));
+    qvtest::pressKey(w->eDayCount, Qt::Key_D, Qt::ControlModifier);
+    qvtest::pressKey(w->eDayCount, Qt::Key_D, Qt::ControlModifier);
+    qvtest::pressKey(w->eDayCount, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(w->mPTimes->Font()->Size(), 11);
+    EXPECT_EQ(w->eDayCount->Text(), QStringLiteral("12"));
+    w->Default1->Click();
+    EXPECT_EQ(w->mPTimes->Font()->Size(), 11);
+}
+
+TEST_F(PrayerTimesTest, FontGetsNoSmallerThanOne) {
+    w->mPTimes->Font()->setSize(2);
+    w->Font2->Click();
+    w->Font2->Click();
+    EXPECT_EQ(w->mPTimes->Font()->Size(), 1);
+}
+
+TEST_F(PrayerTimesTest, RightClickOnCalculateOpensTheFontMenu) {
+    QWindow* handle = w->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const QPoint at = w->bCalcPTimes->mapTo(w, w->bCalcPTimes->rect().center());
+    QTest::mouseClick(handle, Qt::RightButton, {}, at);
+    qvtest::processEvents();
+    ui::TPopupMenu* menu = w->PMenuFontSize;
+    ASSERT_TRUE(menu->isVisible());
+    QStringList captions;
+    QStringList shortcuts;
+    for (ui::TMenuItem* item : menu->Items()) {
+        captions << item->Caption();
+        shortcuts << item->ShortCut();
+    }
+    EXPECT_EQ(captions, QStringList({"Font++", "Font--", "Default"}));
+    EXPECT_EQ(shortcuts, QStringList({"Ctrl+U", "Ctrl+D", ""}));
+    EXPECT_TRUE(lines().isEmpty());  // a right click does not calculate
+
+    w->mPTimes->Font()->setSize(15);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w->Default1).center());
+    qvtest::processEvents();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(w->mPTimes->Font()->Size(), 11);
+}
+
+TEST_F(PrayerTimesTest, SettingsButtonShowsThePrayerSettingsPage) {
+    EXPECT_FALSE(fSettings->isVisible());
+    qvtest::click(w->bPrayerSettings);
+    qvtest::processEvents();
+    EXPECT_TRUE(fSettings->isVisible());
+    EXPECT_EQ(fSettings->pcSettings->ActivePage(), fSettings->tsPrayerSettings);
+    EXPECT_EQ(fSettings->tsPrayerSettings->Caption(), QStringLiteral("Prayer Settings"));
+}
+
+}  // namespace
