@@ -311,6 +311,26 @@ void dimCalc() {
     save(img, QStringLiteral("converters/dimcalc.png"));
 }
 
+void timeZone() {
+    // A globe with a meridian, for the settings window's time-zone button.
+    QImage img = canvas(16, 16);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(6, 6), 9);
+    g.setColorAt(0, QColor(120, 190, 250));
+    g.setColorAt(1, QColor(30, 100, 190));
+    p.setPen(QPen(QColor(20, 60, 120), 1));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(1, 1, 14, 14));
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(5, 1, 6, 14));
+    p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+    p.setPen(QPen(QColor(230, 140, 30), 1.6));
+    p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+    save(img, QStringLiteral("tools/timezone.png"));
+}
+
 void maritime() {
     QImage img = canvas(515, 430);
     QPainter p(&img);
@@ -358,6 +378,7 @@ int main(int argc, char** argv) {
     about();
     dimWeight();
     dimCalc();
+    timeZone();
     maritime();
     return 0;
 }

@@ -17,6 +17,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent), TControl(this)
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
+    // New columns and rows take the grid's default sizes; widths set one by one stay.
+    horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
     verticalHeader()->setMinimumSectionSize(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -71,10 +74,6 @@ void TStringGrid::refreshCells() {
             }
         }
         setRowHeight(r, defaultRowHeight_);
-    }
-    for (int c = 0; c < columnCount(); ++c) {
-        if (columnWidth(c) <= 0 || columnWidth(c) == horizontalHeader()->defaultSectionSize())
-            setColumnWidth(c, defaultColWidth_);
     }
     keepSelection();
 }
@@ -222,11 +221,13 @@ void TStringGrid::setOptions(const QStringList& options) {
 
 void TStringGrid::setDefaultColWidth(int w) {
     defaultColWidth_ = w;
+    horizontalHeader()->setDefaultSectionSize(w);
     for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, w);
 }
 
 void TStringGrid::setDefaultRowHeight(int h) {
     defaultRowHeight_ = h;
+    verticalHeader()->setDefaultSectionSize(h);
     for (int r = 0; r < rowCount(); ++r) setRowHeight(r, h);
 }
 

@@ -66,6 +66,17 @@ TEST_F(GridAndPickerTest, ColumnAddFillsFirstEmptyCellAndClearEmptiesTitles) {
     EXPECT_EQ(w.sg->colsAdd(2, QStringLiteral("t")), 0);
 }
 
+TEST_F(GridAndPickerTest, ColumnWidthsSurviveRowCountChanges) {
+    GridWindow w(json);
+    w.sg->setColWidths(3, 100);
+    w.sg->setColWidths(4, 140);
+    w.sg->setRowCount(10);
+    w.sg->setColCount(6);
+    EXPECT_EQ(w.sg->ColWidths(3), 100);
+    EXPECT_EQ(w.sg->ColWidths(4), 140);
+    EXPECT_EQ(w.sg->ColWidths(5), w.sg->DefaultColWidth());
+}
+
 TEST_F(GridAndPickerTest, SelectionAlwaysExistsOutsideFixedCells) {
     GridWindow w(json);
     qvtest::showAndActivate(&w);
