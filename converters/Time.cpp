@@ -379,8 +379,9 @@ void TTimeF::bbCalcTimeClick(QObject*) {
     const rt::Ext seconds = hours * 3600;
     for (ui::TLabeledEdit* f : {leHours, leMinutes, leSeconds}) f->setColor(ui::clYellow);
 
-    // Whole seconds first, so that a time that is whole does not lose a second to the
-    // fractions; hours must fit 32 bits.
+    // Whole seconds, truncated as the window always did, but only after the binary fractions
+    // are rounded away (to the microsecond), so that a time that is whole does not lose a
+    // second; hours must fit 32 bits.
     constexpr long double limit = 2147483648.0L * 3600;
     if (!(seconds.value() < limit && seconds.value() >= -limit)) {
         leHours->setText(TimeOutOfRangeText);
@@ -388,7 +389,7 @@ void TTimeF::bbCalcTimeClick(QObject*) {
         leSeconds->setText(QString());
         return;
     }
-    const qint64 total = rt::roundToInt64(seconds.value());
+    const qint64 total = rt::floorToInt64(rt::roundTo(seconds.value(), 6));
     const qint64 h = floorDiv(total, 3600);
     if (!fitsInt32(h)) {
         leHours->setText(TimeOutOfRangeText);

@@ -125,12 +125,12 @@ TEST_P(TravelTime, SplitsTheTravelTime) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, TravelTime,
     testing::Values(
-        TravelRow{"1000 m at 170 m/s is 5.88 s, 6 whole seconds",
+        TravelRow{"1000 m at 170 m/s is 5.88 s, truncated to 5",
                   "1000",
                   nullptr,
                   "170",
                   nullptr,
-                  {"0", "0", "6"}},
+                  {"0", "0", "5"}},
         TravelRow{"59 m at 1 m/s is 59 seconds", "59", nullptr, "1", nullptr, {"0", "0", "59"}},
         TravelRow{"1 km at 1 km/h is one hour", "1", "K", "1", "K", {"1", "0", "0"}},
         TravelRow{"100 miles at 60 mph", "100", "Mile", "60", "Mi", {"1", "40", "0"}},
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "100",
                   "Feet per M",
                   {"0", "30", "0"}},
-        TravelRow{"10 leagues at mach 1", "10", "Leagues (US)", "1", "Ma", {"0", "2", "43"}},
+        TravelRow{"10 leagues at mach 1", "10", "Leagues (US)", "1", "Ma", {"0", "2", "42"}},
         TravelRow{"just under 2^31 hours",
                   "7730941132799",
                   nullptr,
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Parsec",
                   "170",
                   nullptr,
-                  {"0", "0", "6"}},
+                  {"0", "0", "5"}},
         TravelRow{"a negative distance counts back from the hour",
                   "-90",
                   nullptr,
@@ -232,7 +232,7 @@ TEST_F(TimeTravelTest, ZeroSpeedIsTheRunTimesDivisionError) {
     qvtest::retype(TimeF->leSpeed, QStringLiteral("0"));
     qvtest::click(TimeF->bbCalcTime);
     EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("Floating point division by zero.")});
-    EXPECT_EQ(hms(), (QStringList{"0", "0", "6"}));
+    EXPECT_EQ(hms(), (QStringList{"0", "0", "5"}));
     EXPECT_EQ(colours(), (QList<ui::TColor>{W, W, W, W, W}));
 }
 
@@ -591,9 +591,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "965",
                     "Kilometres",
                     "Kilometers per Hour",
-                    {"4", "49", "46"}},
+                    {"4", "49", "45"}},
         HandOverRow{
-            "miles", "leDMile", "2895.801", "600", "Miles", "Miles per Hour", {"4", "49", "35"}},
+            "miles", "leDMile", "2895.801", "600", "Miles", "Miles per Hour", {"4", "49", "34"}},
         HandOverRow{"nautical miles",
                     "leDNMile",
                     "2516.382",
@@ -635,7 +635,7 @@ TEST_F(TimeTravelTest, CommaLocaleWritesAndReadsItsSeparator) {
     EXPECT_EQ(TimeF->leDMile->Text(), QStringLiteral("2895,801"));
     qvtest::doubleClick(TimeF->leDKM);
     EXPECT_EQ(TimeF->leDistance->Text(), QStringLiteral("4660,33"));
-    EXPECT_EQ(hms(), (QStringList{"4", "49", "46"}));
+    EXPECT_EQ(hms(), (QStringList{"4", "49", "45"}));
 }
 
 }  // namespace
