@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <cmath>
 
+#include "runtime/Errors.h"
 #include "runtime/Locale.h"
 #include "ui/PropertyLists.h"
 
@@ -128,6 +129,17 @@ void TDateTimePicker::setTime(rt::TDateTime time) {
     setDateTime(std::floor(value_) + (time - std::floor(time)));
 }
 
+QString TDateTimePicker::isoDateTime() const {
+    return toQDateTime(value_).toString(Qt::ISODateWithMs);
+}
+
+void TDateTimePicker::setIsoDateTime(const QString& iso) {
+    const QDateTime q = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    if (!q.isValid())
+        throw rt::EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(iso));
+    setDateTime(fromQDateTime(q));
+}
+
 void TDateTimePicker::setKind(Kind k) {
     kind_ = k;
     setCalendarPopup(k == Kind::dtkDate);
@@ -191,6 +203,10 @@ const ClassInfo& TDateTimePicker::classInfo() {
         props::append(c.properties, bounds());
         c.properties.push_back(hint());
         c.properties.push_back(colorOf(clWindow));
+        // Not written into images: it has no counterpart there.
+        c.properties.push_back(props::text<TDateTimePicker>(
+            QStringLiteral("DateTime"), &TDateTimePicker::isoDateTime,
+            &TDateTimePicker::setIsoDateTime, [](QObject*) { return false; }));
         c.properties.push_back(enumeration<TDateTimePicker, TDateTimePicker::DateFormat>(
             QStringLiteral("DateFormat"), {QStringLiteral("dfShort"), QStringLiteral("dfLong")},
             &TDateTimePicker::dateFormat, &TDateTimePicker::setDateFormat));

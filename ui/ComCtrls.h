@@ -34,6 +34,9 @@ public:
     enum class DateFormat { dfShort, dfLong };
     DateFormat dateFormat() const { return dateFormat_; }
     void setDateFormat(DateFormat f);
+    // The value as a definition gives it, ISO 8601 ("2020-10-28T09:23:25.903").
+    QString isoDateTime() const;
+    void setIsoDateTime(const QString& iso);
     // A display pattern of its own in the run time's notation ("dd-MM-yyyy"); empty: the
     // locale's format as DateFormat or Kind says.
     QString Format() const { return format_; }

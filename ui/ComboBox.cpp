@@ -225,7 +225,17 @@ bool TComboBox::complete(const QString& filter) {
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* e) {
-    const QString t = e->text();
+    QString t = e->text();
+    if (charCase_ != CharCase::ecNormal && !t.isEmpty() && t.at(0).isLetter()) {
+        t = charCase_ == CharCase::ecUpperCase ? t.toUpper() : t.toLower();
+        if (t != e->text()) {
+            QKeyEvent changed(e->type(), e->key(), e->modifiers(), t, e->isAutoRepeat(),
+                              static_cast<ushort>(e->count()));
+            keyPressEvent(&changed);
+            e->setAccepted(changed.isAccepted());
+            return;
+        }
+    }
     const bool typed = !t.isEmpty() && t.at(0).isPrint() &&
                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (autoComplete_ && isEditable() && typed) {
@@ -295,6 +305,12 @@ const ClassInfo& TComboBox::classInfo() {
              QStringLiteral("csOwnerDrawFixed"), QStringLiteral("csOwnerDrawVariable")},
             &TComboBox::style, &TComboBox::setStyle,
             [](QObject* o) { return dynamic_cast<TComboBox*>(o)->style() != ComboStyle::csDropDown; }));
+        c.properties.push_back(enumeration<TComboBox, TComboBox::CharCase>(
+            QStringLiteral("CharCase"),
+            {QStringLiteral("ecNormal"), QStringLiteral("ecUpperCase"), QStringLiteral("ecLowerCase")},
+            &TComboBox::charCase, &TComboBox::setCharCase, [](QObject* o) {
+                return dynamic_cast<TComboBox*>(o)->charCase() != TComboBox::CharCase::ecNormal;
+            }));
         c.properties.push_back(colorOf(clWindow));
         c.properties.push_back(integer<TComboBox>(
             QStringLiteral("DropDownCount"), &TComboBox::DropDownCount, &TComboBox::setDropDownCount,

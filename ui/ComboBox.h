@@ -53,6 +53,11 @@ public:
     bool Sorted() const { return sorted_; }
     void setSorted(bool on);
 
+    // Letters typed into the edit part are shown in this case (the items keep theirs).
+    enum class CharCase { ecNormal, ecUpperCase, ecLowerCase };
+    CharCase charCase() const { return charCase_; }
+    void setCharCase(CharCase c) { charCase_ = c; }
+
     int SelStart() const;
     int SelLength() const;
 
@@ -82,6 +87,7 @@ private:
     ComboStyle style_ = ComboStyle::csDropDown;
     bool autoComplete_ = true;
     bool sorted_ = false;
+    CharCase charCase_ = CharCase::ecNormal;
     int pendingIndex_ = -1;
     bool quiet_ = false;
     bool typedOver_ = false;  // the user edited the text since the item was last selected
