@@ -809,49 +809,21 @@ const ClassInfo& TSpeedButton::classInfo() {
     return info;
 }
 
-TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent), TControl(this) {
-    tabStop_ = true;
-    setFocusPolicy(Qt::StrongFocus);
+TCheckBox::TCheckBox(QWidget* parent) : TToggleButton<QCheckBox>(parent) {
     connect(this, &QCheckBox::toggled, this, [this] {
         if (!loading_) fire(OnClick, this);
     });
 }
 
-void TCheckBox::setCaption(const QString& c) {
-    caption_ = c;
-    setText(c);
-}
-
-void TCheckBox::setChecked(bool on) { QCheckBox::setChecked(on); }
-
-void TCheckBox::applyColor() {
-    setAutoFillBackground(!parentColor_);
-    TControl::applyColor();
-}
-
-TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent), TControl(this) {
-    tabStop_ = true;
-    setFocusPolicy(Qt::StrongFocus);
+TRadioButton::TRadioButton(QWidget* parent) : TToggleButton<QRadioButton>(parent) {
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on && !loading_) fire(OnClick, this);
     });
 }
 
-void TRadioButton::setCaption(const QString& c) {
-    caption_ = c;
-    setText(c);
-}
-
-void TRadioButton::setChecked(bool on) { QRadioButton::setChecked(on); }
-
 void TRadioButton::setAlignment(Alignment a) {
     alignment_ = a;
     setLayoutDirection(a == Alignment::taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
-void TRadioButton::applyColor() {
-    setAutoFillBackground(!parentColor_);
-    TControl::applyColor();
 }
 
 template <class C>

@@ -296,52 +296,56 @@ private:
     bool flat_ = false;
 };
 
-// Check box. OnClick fires when the tick changes, also by the program (as the platform does).
-class TCheckBox : public QCheckBox, public TControl {
+// What a check box and a radio button share: a caption, a tick set by the user or the
+// program, the parent's colour, and a click anywhere in the bounds, as the platform's do.
+template <class QtButton>
+class TToggleButton : public QtButton, public TControl {
 public:
-    explicit TCheckBox(QWidget* parent = nullptr);
-    static const ClassInfo& classInfo();
+    explicit TToggleButton(QWidget* parent) : QtButton(parent), TControl(this) {
+        tabStop_ = true;
+        this->setFocusPolicy(Qt::StrongFocus);
+    }
 
     QString Caption() const { return caption_; }
-    void setCaption(const QString& c);
-    bool Checked() const { return isChecked(); }
-    void setChecked(bool on);
+    void setCaption(const QString& c) {
+        caption_ = c;
+        this->setText(c);
+    }
+    bool Checked() const { return this->isChecked(); }
+    void setChecked(bool on) { QtButton::setChecked(on); }
 
     bool clicksOnRelease() const override { return false; }
-    void applyColor() override;
+    void applyColor() override {
+        this->setAutoFillBackground(!parentColor_);
+        TControl::applyColor();
+    }
 
 protected:
-    // The whole control reacts to a click, as the platform's does, not only its mark and text.
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
 private:
     QString caption_;
 };
 
+// Check box. OnClick fires when the tick changes, also by the program (as the platform does).
+class TCheckBox : public TToggleButton<QCheckBox> {
+public:
+    explicit TCheckBox(QWidget* parent = nullptr);
+    static const ClassInfo& classInfo();
+};
+
 // Radio button: exclusive among the radio buttons of the same parent. OnClick fires when it
 // becomes checked, by the user or by the program.
-class TRadioButton : public QRadioButton, public TControl {
+class TRadioButton : public TToggleButton<QRadioButton> {
 public:
     explicit TRadioButton(QWidget* parent = nullptr);
     static const ClassInfo& classInfo();
 
-    QString Caption() const { return caption_; }
-    void setCaption(const QString& c);
-    bool Checked() const { return isChecked(); }
-    void setChecked(bool on);
     // taLeftJustify puts the caption left of the circle.
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment a);
 
-    bool clicksOnRelease() const override { return false; }
-    void applyColor() override;
-
-protected:
-    // The whole control reacts to a click, as the platform's does, not only its mark and text.
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-
 private:
-    QString caption_;
     Alignment alignment_ = Alignment::taRightJustify;
 };
 
