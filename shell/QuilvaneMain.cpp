@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "runtime/FloatText.h"
 #include "shell/VariousCalculations.h"
 #include "ui/VersionInfo.h"
 #include "vehicle/AirVolumetric.h"
@@ -73,5 +74,5 @@ void TMain::FormDblClick(QObject*) {
     } else {
         for (int h = TallHeight; h >= ShortHeight; --h) setHeight(h);
     }
-    setHint(QString::number(Height()));
+    setHint(rt::intText(Height()));
 }

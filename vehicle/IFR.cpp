@@ -38,7 +38,7 @@ TIFRf::TIFRf(QWidget* owner) : ui::Window(owner, QStringLiteral("TIFRf"), QStrin
     IFRc->setCells(PoundsPerMinuteCol, 0, QStringLiteral("LB/MIN"));
     for (int row = 1; row <= PressureRows; ++row) {
         const int kpa = KpaStep * (row - 1);
-        IFRc->setCells(KpaCol, row, QString::number(kpa));
+        IFRc->setCells(KpaCol, row, rt::intText(kpa));
         IFRc->setCells(PsiCol, row, rt::floatText((rt::Ext(kpa) * PsiPerKpa).toDouble()));
     }
 }
