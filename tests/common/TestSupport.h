@@ -8,17 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "TableRows.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
 #include "ui/Window.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '{';
-    for (qsizetype i = 0; i < l.size(); ++i) *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
-    *os << '}';
-}
 
 namespace qvtest {
 

@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QString>
 #include <QStringList>
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -128,16 +127,6 @@ inline double factor(const conv::ConverterGroup& group, const char* from, const 
     return group.factor(indexOf(group, from), indexOf(group, to));
 }
 
-// Names each instance of a table-driven test after its row's `name`.
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name)) {
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return out;
-    }
-};
+using qvtest::RowName;
 
 }  // namespace convtest

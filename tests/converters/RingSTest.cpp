@@ -1,7 +1,5 @@
 #include <QAbstractItemView>
-#include <cctype>
 #include <cstring>
-#include <string>
 
 #include "TestSupport.h"
 #include "converters/RingS.h"
@@ -49,16 +47,6 @@ protected:
     }
 
     TfRingS* w = nullptr;
-};
-
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
-    }
 };
 
 TEST_F(RingSTest, StartsWithCaptionsThatAreNotItems) {
@@ -177,7 +165,7 @@ const ChoiceRow choiceRows[] = {
      {"3", "F", "44", "14", "4", "4", "14.05", "0.553", "44.0", "1.73"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(RingS, Choice, testing::ValuesIn(choiceRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(RingS, Choice, testing::ValuesIn(choiceRows), qvtest::RowName{});
 
 TEST_F(RingSTest, ArrowKeyFromNoSelectionChoosesTheFirstRow) {
     qvtest::focus(w->Japanese);
@@ -268,7 +256,7 @@ const TypedRow typedRows[] = {
     {"CircumferenceInches 2 5", &TfRingS::CircumferenceInches, "2.5", 57, "2.5"},
 };
 
-INSTANTIATE_TEST_SUITE_P(RingS, TypedPrefix, testing::ValuesIn(typedRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(RingS, TypedPrefix, testing::ValuesIn(typedRows), qvtest::RowName{});
 
 TEST_F(RingSTest, EachKeyCompletesAnew) {
     qvtest::retype(w->American, QStringLiteral("9"));

@@ -18,13 +18,6 @@
 
 namespace prayertest {
 
-// Test rows print their names.
-inline std::string rowName(const char* name) {
-    std::string out;
-    for (const char* c = name; *c; ++c) out += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return out;
-}
-
 struct CityRow {
     QString country;
     QString city;

@@ -103,12 +103,7 @@ TEST_P(PrayerDay, TextsOfTheDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, PrayerDay, ::testing::ValuesIn(dayCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+                         qvtest::RowName{});
 
 TEST(PrayerTimeCalculator, JulianDayOfTheKuwaitExample) {
     PrayerResults results;

@@ -192,7 +192,7 @@ TEST_P(TimeZoneCases, ManualTimeZone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Longitudes, TimeZoneCases, ::testing::ValuesIn(zoneCases),
-                         [](const auto& info) { return prayertest::rowName(info.param.name); });
+                         qvtest::RowName{});
 
 TEST_F(SettingsTest, ManualTimeZoneWithAnEmptyLongitudeChangesNothing) {
     open();

@@ -1,7 +1,5 @@
 #include <QFileInfo>
-#include <cctype>
 #include <ostream>
-#include <string>
 
 #include "TestSupport.h"
 #include "vehicle/FuelInjectorFlowCalculator.h"
@@ -22,16 +20,6 @@ protected:
     void expectFlows(const char* cc, const char* lbs) {
         EXPECT_EQ(FIFC->eCC->Text(), QString::fromLatin1(cc));
         EXPECT_EQ(FIFC->eLBS->Text(), QString::fromLatin1(lbs));
-    }
-};
-
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
     }
 };
 
@@ -68,7 +56,7 @@ const FlowRow flowRows[] = {
     {"zero text that is not 0 passes", "43.5", "43.5", "0.0", "0", "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(FuelInjectorFlow, Flows, testing::ValuesIn(flowRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(FuelInjectorFlow, Flows, testing::ValuesIn(flowRows), qvtest::RowName{});
 
 TEST_F(FuelInjectorFlowTest, DefaultTextsOnTheButton) {
     expectFlows("", "");
@@ -113,7 +101,8 @@ const StopRow stopRows[] = {
     {"zero new pressure", &TFIFC::eNFP, "0"}, {"zero flow", &TFIFC::eFI, "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(FuelInjectorFlow, SilentStop, testing::ValuesIn(stopRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(FuelInjectorFlow, SilentStop, testing::ValuesIn(stopRows),
+                         qvtest::RowName{});
 
 // ---- Arithmetic errors ----------------------------------------------------------------
 

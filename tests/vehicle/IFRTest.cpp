@@ -1,23 +1,11 @@
 #include <QFileInfo>
-#include <cctype>
 #include <ostream>
-#include <string>
 
 #include "TestSupport.h"
 #include "ui/Clipboard.h"
 #include "vehicle/IFR.h"
 
 namespace {
-
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
-    }
-};
 
 const QString Untouched = QStringLiteral("clipboard before the key");
 
@@ -106,7 +94,8 @@ const PressureRow pressureRows[] = {
     {"80 kPa", 17, "11.6032", "80"},
 };
 
-INSTANTIATE_TEST_SUITE_P(IFR, FlowTablePressureColumns, testing::ValuesIn(pressureRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(IFR, FlowTablePressureColumns, testing::ValuesIn(pressureRows),
+                         qvtest::RowName{});
 
 TEST_F(IFRTest, TitlesFromTheStart) {
     EXPECT_EQ(IFRf->IFRc->Rows(0),
@@ -188,7 +177,7 @@ const StopRow stopRows[] = {
     {"zero rail pressure", &TIFRf::eFRP, "0"},   {"zero rated flow", &TIFRf::eIRFR, "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(IFR, FlowTableSilentStop, testing::ValuesIn(stopRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(IFR, FlowTableSilentStop, testing::ValuesIn(stopRows), qvtest::RowName{});
 
 TEST_F(IFRTest, ZeroWrittenOtherwiseIsCalculated) {
     enter("43.5", "00", "0.0");
@@ -228,7 +217,8 @@ const ErrorRow errorRows[] = {
     {"rated and rail pressure zero", "0.0", "00", "Invalid floating point operation."},
 };
 
-INSTANTIATE_TEST_SUITE_P(IFR, FlowTableDivisionErrors, testing::ValuesIn(errorRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(IFR, FlowTableDivisionErrors, testing::ValuesIn(errorRows),
+                         qvtest::RowName{});
 
 TEST_F(IFRTest, RatedPressureThatNeverParsedIsZero) {
     enter("psi", "58", "42");
@@ -372,7 +362,7 @@ const KeyRow keyRows[] = {
     {"digit 4", Qt::Key_4, Qt::NoModifier, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(IFR, FlowTableCopyKeys, testing::ValuesIn(keyRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(IFR, FlowTableCopyKeys, testing::ValuesIn(keyRows), qvtest::RowName{});
 
 TEST_F(IFRTest, CopyKeepsTextsOutsideLatin1) {
     IFRf->IFRc->setCells(2, 1, QStringLiteral("\u2248 5 \u20ac"));

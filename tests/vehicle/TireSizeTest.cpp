@@ -124,13 +124,7 @@ TEST_P(TireDiameter, ShowsDiameterHeightAndPercentage) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TireDiameter, ::testing::ValuesIn(DiameterCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, TireDiameter, ::testing::ValuesIn(DiameterCases), qvtest::RowName{});
 
 TEST_F(TireSizeTest, DiameterFieldsStartInInfoColour) {
     EXPECT_EQ(w->OldTireD->Color(), ui::clInfoBk);
@@ -302,12 +296,7 @@ TEST_P(RatioButtons, WriteTheQuotientTimesTheThirdField) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RatioButtons, ::testing::ValuesIn(RatioCases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, RatioButtons, ::testing::ValuesIn(RatioCases), qvtest::RowName{});
 
 TEST_F(TireSizeTest, RatioButtonWithoutItsThirdFieldPaintsThemYellow) {
     diameter(w->OT, Default);
@@ -421,12 +410,7 @@ TEST_P(DateCodes, GiveMonthAndYear) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DateCodes, ::testing::ValuesIn(DateCases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, DateCodes, ::testing::ValuesIn(DateCases), qvtest::RowName{});
 
 TEST_F(TireSizeTest, DateCodeThatIsNoNumberIsAnErrorAndKeepsTheResult) {
     qvtest::click(w->CalcDate);
@@ -692,12 +676,7 @@ TEST_P(AxleCodes, PickedRowGivesRatioAndHint) {
     EXPECT_EQ(w->cbOriginalRatio->item(c.item), QString::fromLatin1(RpoAxleCodes[c.item - 1].item));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AxleCodes, ::testing::ValuesIn(AxleCases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, AxleCodes, ::testing::ValuesIn(AxleCases), qvtest::RowName{});
 
 TEST_F(TireSizeTest, TwoSpeedRatioIsNoNumberForTheRatioButtons) {
     diameter(w->OT, Default);

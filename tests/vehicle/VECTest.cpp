@@ -1,22 +1,10 @@
-#include <cctype>
 #include <ostream>
-#include <string>
 
 #include "TestSupport.h"
 #include "ui/Clipboard.h"
 #include "vehicle/VEC.h"
 
 namespace {
-
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
-    }
-};
 
 const QString Untouched = QStringLiteral("clipboard before the key");
 
@@ -90,7 +78,7 @@ const FactorRow factorRows[] = {
     {"row 19", 19, "0.2"}, {"row 20", 20, "0.1"}, {"row 21 slightly below zero", 21, "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEFactors, testing::ValuesIn(factorRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEFactors, testing::ValuesIn(factorRows), qvtest::RowName{});
 
 TEST_F(VECTest, TitlesFromTheStart) {
     EXPECT_EQ(gridRow(0), titles);
@@ -142,7 +130,7 @@ const ResultRow resultRows[] = {
      {"288.705535889", "0", "0.860826373", "11.55%", "0.771724641", "0", "322.038879395"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEResults, testing::ValuesIn(resultRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEResults, testing::ValuesIn(resultRows), qvtest::RowName{});
 
 TEST_F(VECTest, CalculatingTwiceGivesTheSameGrids) {
     qvtest::click(VEF->CalcB);
@@ -235,7 +223,7 @@ const BlueRow blueRows[] = {
     {"custom factor 1", &edit<&TVEF::CFe>},  {"custom factor 2", &edit<&TVEF::CFe2>},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEEmptyField, testing::ValuesIn(blueRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEEmptyField, testing::ValuesIn(blueRows), qvtest::RowName{});
 
 TEST_F(VECTest, BlanksAreNotEmpty) {
     qvtest::retype(VEF->VEVe2, QStringLiteral(" "));
@@ -325,7 +313,7 @@ const ConvertRow convertRows[] = {
     {"absolute zero", &TVEF::Ke1, "0", "-273.15", "-459.67", "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEConverter, testing::ValuesIn(convertRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEConverter, testing::ValuesIn(convertRows), qvtest::RowName{});
 
 TEST_F(VECTest, ConverterDefaults) {
     EXPECT_EQ(VEF->Ce1->Text(), QStringLiteral("45"));
@@ -417,7 +405,7 @@ const GridCopyRow gridCopyRows[] = {
     {"difference Shift C", &TVEF::Diff, {0, 1, 0, 3}, Qt::ShiftModifier, nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEGridCopy, testing::ValuesIn(gridCopyRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEGridCopy, testing::ValuesIn(gridCopyRows), qvtest::RowName{});
 
 TEST_F(VECTest, TitlesAreNeverSelected) {
     EXPECT_EQ(VEF->VEG1->Selection(), (ui::GridRect{0, 1, 0, 1}));
@@ -469,7 +457,7 @@ const InputRow inputRows[] = {
     {"ECTe2", &TVEF::ECTe2, "     ECT (*F)          ", "212", "ECT (*F) ", "", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEInputs, testing::ValuesIn(inputRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEInputs, testing::ValuesIn(inputRows), qvtest::RowName{});
 
 TEST_F(VECTest, DigitsOnlyFieldsRefuseOtherKeys) {
     qvtest::retype(VEF->MAPe1, QStringLiteral("1.5k"));
