@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         DmsRow{"FractionsCarry", "29", "59", "59.9999", {},
                {"30", "0000", "29.9999999722"},
                {"30", "0", "0", "N", "N29.59.9999983333334"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 // ---------------------------------------------------------------- from degrees and decimal minutes
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         GpsRow{"LeadingZerosDropped", "007", "05", "0100", {},
                {"7", "5", "0", "N", "7 5.6000"},
                {"7", "0833", "7.0833333333"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 // ---------------------------------------------------------------- from decimal degrees
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
         DegRow{"MinutesCarryIntoDegrees", "29", "9999999",
                {"30", "0", "0", "N", "N29.59.9999939999999"},
                {"30", "0", "0", "N", "30 0.0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 TEST_F(GPSTest, DegreesJoinWithTheLocaleSeparator) {
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageRow{"Degrees181", 'E', "leDegDD", "181", "0 to 180 or -1 to -180 "},
         MessageRow{"DegreesJustAbove180", 'E', "leDegDD", "180", "0 to 180 or -1 to -180 "},
         MessageRow{"DegreesBelowMinus180", 'E', "leDegDD", "-181", "0 to 180 or -1 to -180 "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 TEST_F(GPSTest, DegreeTextThatIsNoNumberReachesTheErrorDialog) {

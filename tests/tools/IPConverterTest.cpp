@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         DottedRow{"HexOctet", "$C3.226.228.72",
                   {"3286426696", "C3E2E448", "11000011.11100010.11100100.01001000",
                    "2002:C3E2:E448:0:0:0:0:0", "0:0:0:0:0:ffff:C3E2:E448"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 // ---------------------------------------------------------------- from the other sources
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"10.0.0.1", "167772161", "A000001", "00001010.00000000.00000000.00000001"}},
         SourceRow{"BinaryOneRun", "leBin", "1010000000000000000000000001",
                   {"10.0.0.1", "167772161", "A000001", "00001010.00000000.00000000.00000001"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 // ---------------------------------------------------------------- the window's message
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectRow{"BinaryThreeGroups", "leBin", "1.1.1"},
         RejectRow{"BinaryNineDigitGroup", "leBin", "100000000.0.0.1"},
         RejectRow{"BinaryThirtyThreeDigits", "leBin", "100000000000000000000000000000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 // ---------------------------------------------------------------- the run time's errors
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"HexNotHex", "leHex", "C3G2E448", "'$G2' is not a valid integer value."},
         ErrorRow{"IntegerNotANumber", "leIntIP", "12a", "'12a' is not a valid integer value."},
         ErrorRow{"IntegerTrailingBlank", "leIntIP", "12 ", "'12 ' is not a valid integer value."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 TEST_F(IPConverterTest, AllSourcesEmptyResetsTheColoursOnly) {

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         EstimateRow{"FractionalLength", "2.5", "1", "", "d", "",
                     "1 Computer(s) with a processing power of 1 passwords per second",
                     "Would take a Brute Force Attack around 5  Minutes to complete"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 TEST_F(PasswordCalcTest, NoBoxTickedTicksAllPrintable) {
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureRow{"BeyondTheDoubleRange", "200", "1000000", "1", "", "Floating point overflow."},
         FailureRow{"BeyondTheExtendedRange", "5000", "1000000", "1", "",
                    "Floating point overflow."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 TEST_F(PasswordCalcTest, ValuesReadBeforeAFailureAreKept) {

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "0 Cubic Feet Meter",
                  "TCFM",
                  "0"}),
-    [](const ::testing::TestParamInfo<CalcCase>& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 TEST_F(AirVolTest, CompressionAndChamberVolumeShareTheExtraVolume) {
     press("DispB");
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"EfficiencyWithoutActual", "ACFM", "VE", {"ACFM", "TCFM"}},
         MissingCase{"MillWithoutRatios", "Stroke", "AToMB", {"NewDispR", "OldDispR", "Stroke"}},
         MissingCase{"BrakeHpWithoutTorque", "Torque", "HPB", {"RPM", "Torque"}}),
-    [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 TEST_F(AirVolTest, NextCalculationResetsTheYellowFields) {
     enter("Bore", "");
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"NewDispR", "1E-30"}, {"OldDispR", "2E-30"}, {"Stroke", "1E30"}},
                   "AToMB",
                   "Floating point overflow."}),
-    [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 TEST_F(AirVolTest, NegativeBoreQuotientIsADomainError) {
     enter("DispF", "-345.79");
@@ -443,9 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"DisplacementLitres", "DispF", "5.7", "347.835341339974"},
                       ConversionCase{"ActualCubicMetres", "ACFM", "17", "600.349334265306"},
                       ConversionCase{"TheoreticalCubicMetres", "TCFM", "0.5", "17.6573333607443"}),
-    [](const ::testing::TestParamInfo<ConversionCase>& info) {
-        return std::string(info.param.name);
-    });
+    qvtest::RowName{});
 
 TEST_F(AirVolTest, ConversionReadsLocaleSeparator) {
     rt::LocaleSettings comma;
@@ -625,7 +623,7 @@ INSTANTIATE_TEST_SUITE_P(
             319,
             294,
             96}),
-    [](const ::testing::TestParamInfo<FieldLayout>& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 struct ButtonLayout {
     const char* name;
@@ -681,9 +679,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonLayout{"iHPB", "Indicated HP", "", 92, 428, 92},
                       ButtonLayout{"SC", "Street Carb CFM", "", 184, 428, 111},
                       ButtonLayout{"RC", "Racing Carb CFM", "", 295, 428, 132}),
-    [](const ::testing::TestParamInfo<ButtonLayout>& info) {
-        return std::string(info.param.name);
-    });
+    qvtest::RowName{});
 
 TEST_F(AirVolTest, WindowAndResultFieldStandAsLaidOut) {
     EXPECT_EQ(

@@ -162,8 +162,7 @@ const ResultRow resultRows[] = {
     {"TextThatDoesNotParseReadsZeroAtFirst", {{"eWT", "abc"}}, {"bGF"}, "0 g", "eGF", "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, CogResults, testing::ValuesIn(resultRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CogResults, testing::ValuesIn(resultRows), qvtest::RowName{});
 
 // ------------------------------------------------------------ empty fields
 
@@ -330,8 +329,7 @@ const ErrorRow errorRows[] = {
      nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, CogErrors, testing::ValuesIn(errorRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CogErrors, testing::ValuesIn(errorRows), qvtest::RowName{});
 
 // ------------------------------------------------------------ the window
 

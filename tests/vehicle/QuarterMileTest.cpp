@@ -146,8 +146,7 @@ const ResultRow resultRows[] = {
     {"ZeroSpeedPowerDividesByConstantsOnly", Rear, {{"eSPD", "00"}}, "bCHPS", "0 BHP", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, QmResults, testing::ValuesIn(resultRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, QmResults, testing::ValuesIn(resultRows), qvtest::RowName{});
 
 // ---------------------------------------------------------- missing fields
 
@@ -195,8 +194,7 @@ const MissingRow missingRows[] = {
     {"WeightFromSpeedEmptyPower", "eEHP", "", "bCWS", {"eEHP", "eSPD"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, QmMissing, testing::ValuesIn(missingRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, QmMissing, testing::ValuesIn(missingRows), qvtest::RowName{});
 
 TEST_F(QuarterMileTest, NextCalculationResetsTheColours) {
     qvtest::retype(field("eCW"), QString());
@@ -264,8 +262,7 @@ const ErrorRow errorRows[] = {
     {"ZeroSpeedForWeight", Rear, {{"eSPD", "00"}}, "bCWS", zeroDivide, "0.85"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, QmErrors, testing::ValuesIn(errorRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, QmErrors, testing::ValuesIn(errorRows), qvtest::RowName{});
 
 TEST_F(QuarterMileTest, NegativeFrontDriveRootIsADomainError) {
     choose(Front);
@@ -337,7 +334,7 @@ const DoubleClickRow doubleClickRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, QmDoubleClick, testing::ValuesIn(doubleClickRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qvtest::RowName{});
 
 TEST_F(QuarterMileTest, PowerDoubleClickRunsThePowerLossStep) {
     qvtest::retype(ET->ePowerLF, QString());
