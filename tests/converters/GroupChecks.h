@@ -33,11 +33,11 @@ inline Texts allBut(const std::vector<FieldLook>& fields, const char* except, co
 // Steps typed into a fresh window, texts read back, the one field then yellow.
 struct TypingRow {
     const char* name;
-    friend void PrintTo(const TypingRow& row, std::ostream* os) { *os << row.name; }
     std::vector<Step> steps;
     Texts expected;
     const char* yellow;
 };
+QVTEST_PRINTS_NAME(TypingRow);
 
 inline void expectTyping(ui::Window* window, const conv::ConverterGroup& group,
                          const ui::DialogRecorder& dialogs, const TypingRow& row) {

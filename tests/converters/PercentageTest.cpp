@@ -87,9 +87,7 @@ struct SentenceRow {
     const char* sentence;
 };
 
-void PrintTo(const SentenceRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(SentenceRow);
 
 class Sentence : public PercentageTest, public testing::WithParamInterface<SentenceRow> {};
 
@@ -148,9 +146,7 @@ struct EmptyRow {
     Button button;
 };
 
-void PrintTo(const EmptyRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(EmptyRow);
 
 class EmptyField : public PercentageTest, public testing::WithParamInterface<EmptyRow> {};
 
@@ -183,9 +179,7 @@ struct ErrorRow {
     const char* error;
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ErrorRow);
 
 class Failure : public PercentageTest, public testing::WithParamInterface<ErrorRow> {};
 

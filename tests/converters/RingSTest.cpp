@@ -97,9 +97,7 @@ struct ChoiceRow {
     SizeRow texts;
 };
 
-void PrintTo(const ChoiceRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ChoiceRow);
 
 class Choice : public RingSTest, public testing::WithParamInterface<ChoiceRow> {};
 
@@ -215,9 +213,7 @@ struct TypedRow {
     const char* shown;  // the typed list's text: the typed characters, then the item's rest
 };
 
-void PrintTo(const TypedRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(TypedRow);
 
 class TypedPrefix : public RingSTest, public testing::WithParamInterface<TypedRow> {};
 

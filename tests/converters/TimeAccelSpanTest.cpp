@@ -99,11 +99,11 @@ TEST_F(TimeAccelSpanTest, AccelerationStartsAsLaidOut) {
 
 struct AccelRow {
     const char* name;
-    friend void PrintTo(const AccelRow& row, std::ostream* os) { *os << row.name; }
     QStringList inputs;  // start, end, time, mass ("-" keeps the field's text)
     QString alternative;
     QStringList lines;
 };
+QVTEST_PRINTS_NAME(AccelRow);
 
 class Acceleration : public TimeAccelSpanTest, public testing::WithParamInterface<AccelRow> {};
 
@@ -221,7 +221,6 @@ TEST_F(TimeAccelSpanTest, SpanStartsAsLaidOut) {
 
 struct SpanRow {
     const char* name;
-    friend void PrintTo(const SpanRow& row, std::ostream* os) { *os << row.name; }
     QDate from;  // picked in the calendar unless it is the start date
     QDate to;
     QString fromTime;  // typed into the mask edits
@@ -230,6 +229,7 @@ struct SpanRow {
     QString hint;
     bool closeTo = false;  // the To calendar closes last instead of the From one
 };
+QVTEST_PRINTS_NAME(SpanRow);
 
 class DateSpan : public TimeAccelSpanTest, public testing::WithParamInterface<SpanRow> {};
 
@@ -348,10 +348,10 @@ TEST_F(TimeAccelSpanTest, ChangingADateWithoutTheCalendarCalculatesNothing) {
 
 struct DurationRow {
     const char* name;
-    friend void PrintTo(const DurationRow& row, std::ostream* os) { *os << row.name; }
     qint64 seconds;
     QString text;
 };
+QVTEST_PRINTS_NAME(DurationRow);
 
 class DurationText : public testing::TestWithParam<DurationRow> {};
 

@@ -100,13 +100,13 @@ TEST_F(TimeTravelTest, StartsAsLaidOut) {
 
 struct TravelRow {
     const char* name;
-    friend void PrintTo(const TravelRow& row, std::ostream* os) { *os << row.name; }
     QString distance;
     const char* distanceUnit;  // typed into the unit list, or nullptr
     QString speed;
     const char* speedUnit;
     QStringList expected;  // hours, minutes, seconds
 };
+QVTEST_PRINTS_NAME(TravelRow);
 
 class TravelTime : public TimeTravelTest, public testing::WithParamInterface<TravelRow> {};
 
@@ -264,7 +264,6 @@ TEST_F(TimeTravelTest, SpeedAndDistanceFromAWholeTime) {
 
 struct TimeRow {
     const char* name;
-    friend void PrintTo(const TimeRow& row, std::ostream* os) { *os << row.name; }
     const char* button;  // "bbSpeed" or "bbCalcDistance"
     QString distance;
     const char* distanceUnit;
@@ -273,6 +272,7 @@ struct TimeRow {
     QStringList hms;
     QString expected;  // the text of the field the button writes
 };
+QVTEST_PRINTS_NAME(TimeRow);
 
 class FromTravelTime : public TimeTravelTest, public testing::WithParamInterface<TimeRow> {};
 
@@ -414,12 +414,12 @@ TEST_F(TimeTravelTest, SpeedWithoutATimeIsTheRunTimesDivisionError) {
 
 struct SplitRow {
     const char* name;
-    friend void PrintTo(const SplitRow& row, std::ostream* os) { *os << row.name; }
     QStringList before;  // hours, minutes, seconds
     QStringList after;
     QString error = {};
     Qt::Key key = Qt::Key_Return;
 };
+QVTEST_PRINTS_NAME(SplitRow);
 
 class SecondsSplit : public TimeTravelTest, public testing::WithParamInterface<SplitRow> {};
 
@@ -469,11 +469,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FlightRow {
     const char* name;
-    friend void PrintTo(const FlightRow& row, std::ostream* os) { *os << row.name; }
     QStringList coordinates;  // from latitude, from longitude, to latitude, to longitude
     QStringList directions;   // typed into the four lists, "" for none
     QStringList expected;     // miles, nautical miles, kilometres
 };
+QVTEST_PRINTS_NAME(FlightRow);
 
 class FlightDistance : public TimeTravelTest, public testing::WithParamInterface<FlightRow> {};
 
@@ -556,7 +556,6 @@ TEST_F(TimeTravelTest, TextThatDoesNotParseUsesTheLastCoordinate) {
 
 struct HandOverRow {
     const char* name;
-    friend void PrintTo(const HandOverRow& row, std::ostream* os) { *os << row.name; }
     const char* result;
     QString distance;
     QString speed;
@@ -564,6 +563,7 @@ struct HandOverRow {
     QString speedUnit;
     QStringList hms;
 };
+QVTEST_PRINTS_NAME(HandOverRow);
 
 class HandOver : public TimeTravelTest, public testing::WithParamInterface<HandOverRow> {};
 

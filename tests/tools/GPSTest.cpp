@@ -113,9 +113,7 @@ struct DmsRow {
     QStringList minute;  // DD, MM, MMMM, direction, summary
 };
 
-void PrintTo(const DmsRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(DmsRow);
 
 class GPSFromDms : public GPSTest, public ::testing::WithParamInterface<DmsRow> {};
 
@@ -180,9 +178,7 @@ struct GpsRow {
     QStringList degree;  // DD, DDDD, DD.DDDD
 };
 
-void PrintTo(const GpsRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(GpsRow);
 
 class GPSFromGps : public GPSTest, public ::testing::WithParamInterface<GpsRow> {};
 
@@ -230,9 +226,7 @@ struct DegRow {
     QStringList second;  // DD, MM, SS, direction, summary
 };
 
-void PrintTo(const DegRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(DegRow);
 
 class GPSFromDegrees : public GPSTest, public ::testing::WithParamInterface<DegRow> {};
 
@@ -304,9 +298,7 @@ struct MessageRow {
     QString message;
 };
 
-void PrintTo(const MessageRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(MessageRow);
 
 class GPSMessages : public GPSTest, public ::testing::WithParamInterface<MessageRow> {};
 

@@ -84,9 +84,7 @@ struct DottedRow {
     QStringList forms;  // integer, hex, binary, 6to4, mapped
 };
 
-void PrintTo(const DottedRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(DottedRow);
 
 class IPFromDotted : public IPConverterTest, public ::testing::WithParamInterface<DottedRow> {};
 
@@ -138,9 +136,7 @@ struct SourceRow {
     QStringList forms;  // dotted, integer, hex, binary
 };
 
-void PrintTo(const SourceRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(SourceRow);
 
 class IPFromSource : public IPConverterTest, public ::testing::WithParamInterface<SourceRow> {};
 
@@ -188,9 +184,7 @@ struct RejectRow {
     QString text;
 };
 
-void PrintTo(const RejectRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(RejectRow);
 
 class IPRejects : public IPConverterTest, public ::testing::WithParamInterface<RejectRow> {};
 
@@ -248,9 +242,7 @@ struct ErrorRow {
     QString error;
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ErrorRow);
 
 class IPErrors : public IPConverterTest, public ::testing::WithParamInterface<ErrorRow> {};
 

@@ -127,9 +127,7 @@ struct ContainerRow {
     ui::TColor ownerColor;
 };
 
-void PrintTo(const ContainerRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ContainerRow);
 
 class ContainerChecks : public MaritimeTest, public testing::WithParamInterface<ContainerRow> {};
 
@@ -193,9 +191,7 @@ struct IncompleteRow {
     const char* number;
 };
 
-void PrintTo(const IncompleteRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(IncompleteRow);
 
 class IncompleteContainer : public MaritimeTest,
                             public testing::WithParamInterface<IncompleteRow> {};
@@ -230,9 +226,7 @@ struct UnreadableRow {
     ui::TColor ownerColor;
 };
 
-void PrintTo(const UnreadableRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(UnreadableRow);
 
 class UnreadableContainer : public MaritimeTest,
                             public testing::WithParamInterface<UnreadableRow> {};
@@ -284,9 +278,7 @@ struct SplitRow {
     const char* number;
 };
 
-void PrintTo(const SplitRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(SplitRow);
 
 class PastedContainerCode : public MaritimeTest, public testing::WithParamInterface<SplitRow> {};
 
@@ -386,9 +378,7 @@ struct ImoRow {
     ui::TColor light;
 };
 
-void PrintTo(const ImoRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ImoRow);
 
 class ImoChecks : public MaritimeTest, public testing::WithParamInterface<ImoRow> {};
 
@@ -482,9 +472,7 @@ struct PublishedRow {
     bool valid;
 };
 
-void PrintTo(const PublishedRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(PublishedRow);
 
 // Container numbers: the worked example of ISO 6346 (CSQU 305438 3, as quoted in the standard's
 // literature and its Wikipedia article), the BIC's example of a complete code (BICU 123456 5)
@@ -596,9 +584,7 @@ struct MmsiRow {
     ui::TColor field;
 };
 
-void PrintTo(const MmsiRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(MmsiRow);
 
 class MmsiDecoding : public MaritimeTest, public testing::WithParamInterface<MmsiRow> {};
 
@@ -880,9 +866,7 @@ struct SplitItemRow {
     QStringList expected;
 };
 
-void PrintTo(const SplitItemRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(SplitItemRow);
 
 class ListItems : public testing::TestWithParam<SplitItemRow> {};
 

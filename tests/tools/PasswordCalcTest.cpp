@@ -67,9 +67,7 @@ struct EstimateRow {
     QString first, second;
 };
 
-void PrintTo(const EstimateRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(EstimateRow);
 
 class PasswordEstimates : public PasswordCalcTest,
                           public ::testing::WithParamInterface<EstimateRow> {};
@@ -159,9 +157,7 @@ struct FailureRow {
     QString error;
 };
 
-void PrintTo(const FailureRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(FailureRow);
 
 class PasswordFailures : public PasswordCalcTest,
                          public ::testing::WithParamInterface<FailureRow> {};

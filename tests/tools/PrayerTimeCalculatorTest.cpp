@@ -50,7 +50,7 @@ struct DayCase {
     const char* midnight;
 };
 
-void PrintTo(const DayCase& c, std::ostream* os) { *os << c.name; }
+QVTEST_PRINTS_NAME(DayCase);
 
 const DayCase dayCases[] = {
     {"Kuwait 14 June 2020", Kuwait, Shafii, NoAdjustment, 29.0825, 48.130278, 3, 2020, 6, 14,

@@ -147,7 +147,7 @@ struct ZoneCase {
     const char* message;  // the end of the message, or nullptr for none
 };
 
-void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
+QVTEST_PRINTS_NAME(ZoneCase);
 
 const ZoneCase zoneCases[] = {
     {"Al-Fahaheel", "48.130278", "3", "3.2", nullptr},

@@ -69,9 +69,7 @@ struct CalcCase {
     const char* targetText;
 };
 
-void PrintTo(const CalcCase& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(CalcCase);
 
 class AirVolCalcTest : public AirVolTest, public ::testing::WithParamInterface<CalcCase> {};
 
@@ -237,9 +235,7 @@ struct MissingCase {
     QStringList yellow;
 };
 
-void PrintTo(const MissingCase& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(MissingCase);
 
 class AirVolMissingTest : public AirVolTest, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -298,9 +294,7 @@ struct ErrorCase {
     const char* error;
 };
 
-void PrintTo(const ErrorCase& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(ErrorCase);
 
 class AirVolErrorTest : public AirVolTest, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -388,9 +382,7 @@ struct ConversionCase {
     const char* converted;
 };
 
-void PrintTo(const ConversionCase& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(ConversionCase);
 
 class AirVolConversionTest : public AirVolTest,
                              public ::testing::WithParamInterface<ConversionCase> {};
@@ -519,9 +511,7 @@ struct FieldLayout {
     int left, top, width;
 };
 
-void PrintTo(const FieldLayout& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(FieldLayout);
 
 class AirVolFieldLayoutTest : public AirVolTest,
                               public ::testing::WithParamInterface<FieldLayout> {};
@@ -632,9 +622,7 @@ struct ButtonLayout {
     int left, top, width;
 };
 
-void PrintTo(const ButtonLayout& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(ButtonLayout);
 
 class AirVolButtonLayoutTest : public AirVolTest,
                                public ::testing::WithParamInterface<ButtonLayout> {};

@@ -58,9 +58,7 @@ struct ResultRow {
     const char* copied;
 };
 
-void PrintTo(const ResultRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ResultRow);
 
 class CogResults : public CenterOfGravityTest, public testing::WithParamInterface<ResultRow> {};
 
@@ -264,9 +262,7 @@ struct ErrorRow {
     const char* copyTarget;  // keeps its text
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ErrorRow);
 
 class CogErrors : public CenterOfGravityTest, public testing::WithParamInterface<ErrorRow> {};
 

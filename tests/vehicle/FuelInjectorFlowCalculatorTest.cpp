@@ -34,9 +34,7 @@ struct FlowRow {
     const char* lbs;
 };
 
-void PrintTo(const FlowRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(FlowRow);
 
 class Flows : public FuelInjectorFlowTest, public testing::WithParamInterface<FlowRow> {};
 
@@ -80,9 +78,7 @@ struct StopRow {
     const char* text;
 };
 
-void PrintTo(const StopRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(StopRow);
 
 class SilentStop : public FuelInjectorFlowTest, public testing::WithParamInterface<StopRow> {};
 

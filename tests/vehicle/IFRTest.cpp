@@ -62,9 +62,7 @@ struct PressureRow {
     const char* kpa;
 };
 
-void PrintTo(const PressureRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(PressureRow);
 
 class FlowTablePressureColumns : public IFRTest, public testing::WithParamInterface<PressureRow> {};
 
@@ -148,9 +146,7 @@ struct StopRow {
     const char* text;
 };
 
-void PrintTo(const StopRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(StopRow);
 
 class FlowTableSilentStop : public IFRTest, public testing::WithParamInterface<StopRow> {};
 
@@ -195,9 +191,7 @@ struct ErrorRow {
     const char* error;
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ErrorRow);
 
 class FlowTableDivisionErrors : public IFRTest, public testing::WithParamInterface<ErrorRow> {};
 
@@ -333,9 +327,7 @@ struct KeyRow {
     bool copies;
 };
 
-void PrintTo(const KeyRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(KeyRow);
 
 class FlowTableCopyKeys : public IFRTest, public testing::WithParamInterface<KeyRow> {};
 

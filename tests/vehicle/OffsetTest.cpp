@@ -37,9 +37,7 @@ struct ClearanceRow {
     const char* outside;
 };
 
-void PrintTo(const ClearanceRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ClearanceRow);
 
 class Clearances : public OffsetTest, public testing::WithParamInterface<ClearanceRow> {};
 
@@ -132,9 +130,7 @@ struct StepRow {
     const char* after;
 };
 
-void PrintTo(const StepRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(StepRow);
 
 class StepButtons : public OffsetTest, public testing::WithParamInterface<StepRow> {};
 

@@ -80,9 +80,7 @@ struct BlankRow {
     const char* text;
 };
 
-void PrintTo(const BlankRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(BlankRow);
 
 class BlankInput : public PotentialSpeedTest, public testing::WithParamInterface<BlankRow> {};
 

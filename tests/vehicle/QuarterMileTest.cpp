@@ -66,9 +66,7 @@ struct ResultRow {
     const char* hint;
 };
 
-void PrintTo(const ResultRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ResultRow);
 
 class QmResults : public QuarterMileTest, public testing::WithParamInterface<ResultRow> {};
 
@@ -158,9 +156,7 @@ struct MissingRow {
     std::pair<const char*, const char*> yellow;
 };
 
-void PrintTo(const MissingRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(MissingRow);
 
 class QmMissing : public QuarterMileTest, public testing::WithParamInterface<MissingRow> {};
 
@@ -218,9 +214,7 @@ struct ErrorRow {
     const char* factorAfter;  // ePowerLF once the error is shown
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ErrorRow);
 
 class QmErrors : public QuarterMileTest, public testing::WithParamInterface<ErrorRow> {};
 
@@ -304,9 +298,7 @@ struct DoubleClickRow {
     const char* expected;
 };
 
-void PrintTo(const DoubleClickRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(DoubleClickRow);
 
 class QmDoubleClick : public QuarterMileTest, public testing::WithParamInterface<DoubleClickRow> {};
 

@@ -56,9 +56,7 @@ struct FactorRow {
     const char* factor;
 };
 
-void PrintTo(const FactorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(FactorRow);
 
 class VEFactors : public VECTest, public testing::WithParamInterface<FactorRow> {};
 
@@ -100,9 +98,7 @@ struct ResultRow {
     QStringList cells;
 };
 
-void PrintTo(const ResultRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ResultRow);
 
 class VEResults : public VECTest, public testing::WithParamInterface<ResultRow> {};
 
@@ -181,9 +177,7 @@ struct BlueRow {
     ui::TEdit* (*field)(TVEF*);
 };
 
-void PrintTo(const BlueRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(BlueRow);
 
 class VEEmptyField : public VECTest, public testing::WithParamInterface<BlueRow> {};
 
@@ -286,9 +280,7 @@ struct ConvertRow {
     const char* kelvin;
 };
 
-void PrintTo(const ConvertRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ConvertRow);
 
 class VEConverter : public VECTest, public testing::WithParamInterface<ConvertRow> {};
 
@@ -365,9 +357,7 @@ struct GridCopyRow {
     const char* copied;
 };
 
-void PrintTo(const GridCopyRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(GridCopyRow);
 
 class VEGridCopy : public VECTest, public testing::WithParamInterface<GridCopyRow> {};
 
@@ -426,9 +416,7 @@ struct InputRow {
     bool digitsOnly;
 };
 
-void PrintTo(const InputRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(InputRow);
 
 class VEInputs : public VECTest, public testing::WithParamInterface<InputRow> {};
 
