@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "shell/WindowTable.h"
 
 namespace qvtest {
@@ -35,6 +38,22 @@ void retype(QWidget* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+void paste(QWidget* field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    focus(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+void enter(QWidget* field, const QString& text) {
+    bool digits = true;
+    for (QChar c : text) digits = digits && c.isDigit();
+    if (digits)
+        retype(field, text);
+    else
+        paste(field, text);
 }
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

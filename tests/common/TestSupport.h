@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "TableRows.h"
@@ -24,11 +25,20 @@ void focus(QWidget* widget);
 void type(QWidget* field, const QString& text);
 // Focuses a field, selects all of its text, deletes it, and types text.
 void retype(QWidget* field, const QString& text);
+// Replaces a field's text as pasting does: digits-only fields take anything pasted.
+void paste(QWidget* field, const QString& text);
+// Replaces a field's text as the user does: typed when it is digits only, else pasted.
+void enter(QWidget* field, const QString& text);
 void click(QWidget* widget);
 void doubleClick(QWidget* widget);
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Lets posted events run.
 void processEvents();
+
+// Texts joined for comparison, so that a failure prints them readably.
+inline std::string joined(const QStringList& texts) {
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
 
 // A test with a dialog recorder installed and windows that it creates and destroys itself.
 class WindowTest : public ::testing::Test {

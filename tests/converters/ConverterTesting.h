@@ -3,8 +3,6 @@
 // What the converter tests share: steps a user takes in a window's fields, and the texts and
 // colours to read back.
 
-#include <QApplication>
-#include <QClipboard>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -75,10 +73,7 @@ inline void run(ui::Window* window, const std::vector<Step>& steps) {
                 qvtest::pressKey(w, Qt::Key_Backspace);
                 break;
             case Step::Paste:
-                qvtest::focus(w);
-                QApplication::clipboard()->setText(s.text);
-                qvtest::pressKey(w, Qt::Key_A, Qt::ControlModifier);
-                qvtest::pressKey(w, Qt::Key_V, Qt::ControlModifier);
+                qvtest::paste(w, s.text);
                 break;
             case Step::Click:
                 qvtest::click(w);

@@ -4,7 +4,6 @@
 // the order of the writes, an overflow part-way through the writes, the fields' look.
 
 #include <QApplication>
-#include <QClipboard>
 #include <QMap>
 #include <ostream>
 #include <vector>
@@ -89,10 +88,7 @@ inline void expectOverflow(ui::Window* window, const conv::ConverterGroup& group
     ASSERT_TRUE(dialogs.errors().isEmpty());
     const QMap<QString, QString> before = fieldTexts(group);
 
-    qvtest::focus(field);
-    QApplication::clipboard()->setText(overflowing);
-    qvtest::pressKey(field, Qt::Key_A, Qt::ControlModifier);
-    qvtest::pressKey(field, Qt::Key_V, Qt::ControlModifier);
+    qvtest::paste(field, overflowing);
 
     EXPECT_EQ(field->Text(), overflowing);
     const std::vector<conv::Write>& order = group.writes(group.indexOf(field));

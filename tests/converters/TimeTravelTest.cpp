@@ -1,9 +1,6 @@
 #include <optional>
 
 #include "ConverterTesting.h"
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "converters/Time.h"
 #include "runtime/Locale.h"
 
@@ -11,25 +8,14 @@ namespace {
 
 using namespace convtest;
 
-// Replaces a field's text as pasting does: digits-only fields take anything pasted.
-void paste(QLineEdit* field, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    qvtest::focus(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Delete);
-    else
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-}
+using qvtest::enter;
 
-// Replaces a field's text as the user does: typed when it is digits only, else pasted.
-void enter(QLineEdit* field, const QString& text) {
-    bool digits = true;
-    for (QChar c : text) digits = digits && c.isDigit();
-    if (digits)
+// Pastes text over a field's text; pasting nothing deletes it.
+void paste(QLineEdit* field, const QString& text) {
+    if (text.isEmpty())
         qvtest::retype(field, text);
     else
-        paste(field, text);
+        qvtest::paste(field, text);
 }
 
 class TimeTravelTest : public qvtest::WindowTest {

@@ -1,6 +1,5 @@
 #include <QAbstractItemView>
 
-#include "FieldInput.h"
 #include "TestSupport.h"
 #include "runtime/Locale.h"
 #include "tools/GPS.h"
@@ -8,6 +7,7 @@
 namespace {
 
 using qvtest::enter;
+using qvtest::joined;
 using qvtest::paste;
 using ui::TLabeledEdit;
 
@@ -20,11 +20,6 @@ void pick(ui::TComboBox* box, int index) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(index, 0)).center());
     qvtest::processEvents();
-}
-
-// Field texts joined for comparison, so that a failure prints them readably.
-std::string joined(const QStringList& texts) {
-    return texts.join(QStringLiteral(" | ")).toStdString();
 }
 
 int itemOf(QChar direction) {

@@ -8,14 +8,11 @@
 
 namespace {
 
+using qvtest::joined;
 using ui::TLabeledEdit;
 
 const QString IpError =
     QStringLiteral("IP Error (0)\nMake sure your IP is valid!\ne.g 23.206.124.235");
-
-std::string joined(const QStringList& texts) {
-    return texts.join(QStringLiteral(" | ")).toStdString();
-}
 
 class IPConverterTest : public qvtest::WindowTest {
 protected:

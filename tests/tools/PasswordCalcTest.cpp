@@ -1,14 +1,10 @@
-#include "FieldInput.h"
 #include "TestSupport.h"
 #include "tools/PasswordCalc.h"
 
 namespace {
 
 using qvtest::enter;
-
-std::string joined(const QStringList& texts) {
-    return texts.join(QStringLiteral(" | ")).toStdString();
-}
+using qvtest::joined;
 
 class PasswordCalcTest : public qvtest::WindowTest {
 protected:
