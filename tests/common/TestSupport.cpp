@@ -1,9 +1,11 @@
 #include "TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include "shell/WindowTable.h"
+#include "ui/ComboBox.h"
 
 namespace qvtest {
 
@@ -54,6 +56,17 @@ void enter(QWidget* field, const QString& text) {
         retype(field, text);
     else
         paste(field, text);
+}
+
+void choose(ui::TComboBox* box, int index) {
+    focus(box);
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    const QModelIndex item = view->model()->index(index, 0);
+    view->scrollTo(item);
+    processEvents();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    processEvents();
 }
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

@@ -14,6 +14,10 @@
 #include "ui/Dialogs.h"
 #include "ui/Window.h"
 
+namespace ui {
+class TComboBox;
+}
+
 namespace qvtest {
 
 // Shows a window and makes it the active one, so that its fields can take the focus.
@@ -29,6 +33,8 @@ void retype(QWidget* field, const QString& text);
 void paste(QWidget* field, const QString& text);
 // Replaces a field's text as the user does: typed when it is digits only, else pasted.
 void enter(QWidget* field, const QString& text);
+// Picks an item from a combo box's drop-down list with the mouse.
+void choose(ui::TComboBox* box, int index);
 void click(QWidget* widget);
 void doubleClick(QWidget* widget);
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

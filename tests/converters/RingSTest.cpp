@@ -1,4 +1,3 @@
-#include <QAbstractItemView>
 #include <cstring>
 
 #include "TestSupport.h"
@@ -12,17 +11,7 @@ using List = TComboBox* TfRingS::*;
 // The ten texts of one size, in the order of TfRingS::lists().
 using SizeRow = std::array<const char*, 10>;
 
-// Picks an item from the drop-down list with the mouse.
-void choose(TComboBox* box, int index) {
-    qvtest::focus(box);
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    const QModelIndex item = view->model()->index(index, 0);
-    view->scrollTo(item);
-    qvtest::processEvents();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    qvtest::processEvents();
-}
+using qvtest::choose;
 
 class RingSTest : public qvtest::WindowTest {
 protected:

@@ -1,5 +1,3 @@
-#include <QAbstractItemView>
-
 #include "TestSupport.h"
 #include "runtime/Locale.h"
 #include "tools/GPS.h"
@@ -10,17 +8,6 @@ using qvtest::enter;
 using qvtest::joined;
 using qvtest::paste;
 using ui::TLabeledEdit;
-
-// Picks an item from the drop-down list with the mouse.
-void pick(ui::TComboBox* box, int index) {
-    qvtest::focus(box);
-    box->showPopup();
-    QAbstractItemView* list = box->view();
-    qvtest::processEvents();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(index, 0)).center());
-    qvtest::processEvents();
-}
 
 int itemOf(QChar direction) {
     return QStringLiteral("NSEW").indexOf(direction);
@@ -51,7 +38,7 @@ protected:
     // form's, e.g. {"DN", "GS"}.
     void pickAll(const QStringList& picks) {
         for (const QString& p : picks)
-            pick(p.at(0) == u'G' ? w->cbGPSDir : w->cbDMSDir, itemOf(p.at(1)));
+            qvtest::choose(p.at(0) == u'G' ? w->cbGPSDir : w->cbDMSDir, itemOf(p.at(1)));
     }
 
     QStringList degreeTexts() const {

@@ -1,4 +1,3 @@
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
@@ -25,18 +24,9 @@ struct Size {
 constexpr Size Default{"275", "35", "18"};  // 25.579 inches
 constexpr Size Larger{"285", "40", "18"};   // 26.976 inches
 
-// Picks an item from the drop-down list with the mouse, as a user does.
-void choose(TComboBox* box, int index) {
-    qvtest::focus(box);
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    const QModelIndex item = view->model()->index(index, 0);
-    view->scrollTo(item);
-    qvtest::processEvents();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    qvtest::processEvents();
-}
+using qvtest::choose;
 
+// Picks the item with this text from the drop-down list.
 void choose(TComboBox* box, const QString& text) {
     const int index = box->itemsIndexOf(text);
     ASSERT_GE(index, 0) << text.toStdString();
