@@ -6,6 +6,7 @@
 
 #include "shell/WindowTable.h"
 #include "ui/ComboBox.h"
+#include "ui/Grids.h"
 
 namespace qvtest {
 
@@ -56,6 +57,19 @@ void enter(QWidget* field, const QString& text) {
         retype(field, text);
     else
         paste(field, text);
+}
+
+QPoint cellCenter(ui::TStringGrid* grid, int col, int row) {
+    return grid->visualItemRect(grid->item(row, col)).center();
+}
+
+void clickCell(ui::TStringGrid* grid, int col, int row, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cellCenter(grid, col, row));
+}
+
+void selectCells(ui::TStringGrid* grid, int left, int top, int right, int bottom) {
+    clickCell(grid, left, top);
+    clickCell(grid, right, bottom, Qt::ShiftModifier);
 }
 
 void choose(ui::TComboBox* box, int index) {

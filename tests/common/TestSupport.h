@@ -16,7 +16,8 @@
 
 namespace ui {
 class TComboBox;
-}
+class TStringGrid;
+}  // namespace ui
 
 namespace qvtest {
 
@@ -33,6 +34,12 @@ void retype(QWidget* field, const QString& text);
 void paste(QWidget* field, const QString& text);
 // Replaces a field's text as the user does: typed when it is digits only, else pasted.
 void enter(QWidget* field, const QString& text);
+// The centre of a grid's cell, in its viewport.
+QPoint cellCenter(ui::TStringGrid* grid, int col, int row);
+// Clicks a cell as the user does; Shift extends the selection from the last cell clicked.
+void clickCell(ui::TStringGrid* grid, int col, int row, Qt::KeyboardModifiers modifiers = {});
+// Selects cells by a click on one corner and a Shift+click on the other.
+void selectCells(ui::TStringGrid* grid, int left, int top, int right, int bottom);
 // Picks an item from a combo box's drop-down list with the mouse.
 void choose(ui::TComboBox* box, int index);
 void click(QWidget* widget);

@@ -9,19 +9,9 @@ namespace {
 
 const QString Untouched = QStringLiteral("clipboard before the key");
 
-QPoint cellCenter(ui::TStringGrid* grid, int col, int row) {
-    return grid->visualItemRect(grid->item(row, col)).center();
-}
-
-// Clicks a cell as the user does; Shift extends the selection from the last cell clicked.
-void clickCell(ui::TStringGrid* grid, int col, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cellCenter(grid, col, row));
-}
-
-void selectCells(ui::TStringGrid* grid, int left, int top, int right, int bottom) {
-    clickCell(grid, left, top);
-    clickCell(grid, right, bottom, Qt::ShiftModifier);
-}
+using qvtest::cellCenter;
+using qvtest::clickCell;
+using qvtest::selectCells;
 
 class IFRTest : public qvtest::WindowTest {
 protected:

@@ -8,18 +8,8 @@ namespace {
 
 const QString Untouched = QStringLiteral("clipboard before the key");
 
-QPoint cellCenter(ui::TStringGrid* grid, int col, int row) {
-    return grid->visualItemRect(grid->item(row, col)).center();
-}
-
-void clickCell(ui::TStringGrid* grid, int col, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cellCenter(grid, col, row));
-}
-
-void selectCells(ui::TStringGrid* grid, int left, int top, int right, int bottom) {
-    clickCell(grid, left, top);
-    clickCell(grid, right, bottom, Qt::ShiftModifier);
-}
+using qvtest::clickCell;
+using qvtest::selectCells;
 
 class VECTest : public qvtest::WindowTest {
 protected:
