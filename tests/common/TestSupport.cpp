@@ -1,6 +1,12 @@
 #include "TestSupport.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "shell/WindowTable.h"
+#include "ui/ComboBox.h"
+#include "ui/Grids.h"
 
 namespace qvtest {
 
@@ -35,6 +41,46 @@ void retype(QWidget* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+void paste(QWidget* field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    focus(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+void enter(QWidget* field, const QString& text) {
+    bool digits = true;
+    for (QChar c : text) digits = digits && c.isDigit();
+    if (digits)
+        retype(field, text);
+    else
+        paste(field, text);
+}
+
+QPoint cellCenter(ui::TStringGrid* grid, int col, int row) {
+    return grid->visualItemRect(grid->item(row, col)).center();
+}
+
+void clickCell(ui::TStringGrid* grid, int col, int row, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cellCenter(grid, col, row));
+}
+
+void selectCells(ui::TStringGrid* grid, int left, int top, int right, int bottom) {
+    clickCell(grid, left, top);
+    clickCell(grid, right, bottom, Qt::ShiftModifier);
+}
+
+void choose(ui::TComboBox* box, int index) {
+    focus(box);
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    const QModelIndex item = view->model()->index(index, 0);
+    view->scrollTo(item);
+    processEvents();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    processEvents();
 }
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

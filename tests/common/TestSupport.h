@@ -6,19 +6,18 @@
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "TableRows.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
 #include "ui/Window.h"
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '{';
-    for (qsizetype i = 0; i < l.size(); ++i) *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
-    *os << '}';
-}
+namespace ui {
+class TComboBox;
+class TStringGrid;
+}  // namespace ui
 
 namespace qvtest {
 
@@ -31,11 +30,28 @@ void focus(QWidget* widget);
 void type(QWidget* field, const QString& text);
 // Focuses a field, selects all of its text, deletes it, and types text.
 void retype(QWidget* field, const QString& text);
+// Replaces a field's text as pasting does: digits-only fields take anything pasted.
+void paste(QWidget* field, const QString& text);
+// Replaces a field's text as the user does: typed when it is digits only, else pasted.
+void enter(QWidget* field, const QString& text);
+// The centre of a grid's cell, in its viewport.
+QPoint cellCenter(ui::TStringGrid* grid, int col, int row);
+// Clicks a cell as the user does; Shift extends the selection from the last cell clicked.
+void clickCell(ui::TStringGrid* grid, int col, int row, Qt::KeyboardModifiers modifiers = {});
+// Selects cells by a click on one corner and a Shift+click on the other.
+void selectCells(ui::TStringGrid* grid, int left, int top, int right, int bottom);
+// Picks an item from a combo box's drop-down list with the mouse.
+void choose(ui::TComboBox* box, int index);
 void click(QWidget* widget);
 void doubleClick(QWidget* widget);
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Lets posted events run.
 void processEvents();
+
+// Texts joined for comparison, so that a failure prints them readably.
+inline std::string joined(const QStringList& texts) {
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
 
 // A test with a dialog recorder installed and windows that it creates and destroys itself.
 class WindowTest : public ::testing::Test {

@@ -3,11 +3,8 @@
 // What the converter tests share: steps a user takes in a window's fields, and the texts and
 // colours to read back.
 
-#include <QApplication>
-#include <QClipboard>
 #include <QString>
 #include <QStringList>
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -76,10 +73,7 @@ inline void run(ui::Window* window, const std::vector<Step>& steps) {
                 qvtest::pressKey(w, Qt::Key_Backspace);
                 break;
             case Step::Paste:
-                qvtest::focus(w);
-                QApplication::clipboard()->setText(s.text);
-                qvtest::pressKey(w, Qt::Key_A, Qt::ControlModifier);
-                qvtest::pressKey(w, Qt::Key_V, Qt::ControlModifier);
+                qvtest::paste(w, s.text);
                 break;
             case Step::Click:
                 qvtest::click(w);
@@ -128,16 +122,6 @@ inline double factor(const conv::ConverterGroup& group, const char* from, const 
     return group.factor(indexOf(group, from), indexOf(group, to));
 }
 
-// Names each instance of a table-driven test after its row's `name`.
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name)) {
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return out;
-    }
-};
+using qvtest::RowName;
 
 }  // namespace convtest

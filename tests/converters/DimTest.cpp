@@ -24,12 +24,12 @@ std::vector<Step> then(std::vector<Step> steps, const std::vector<Step>& more) {
 
 struct DimRow {
     const char* name;
-    friend void PrintTo(const DimRow& row, std::ostream* os) { *os << row.name; }
     std::vector<Step> steps;
     Texts expected;
     const char* aqua;  // the highlighted field, or nullptr
     QStringList errors = {};
 };
+QVTEST_PRINTS_NAME(DimRow);
 
 class DimCalculation : public qvtest::WindowTest, public testing::WithParamInterface<DimRow> {};
 

@@ -9,11 +9,11 @@ using namespace convtest;
 
 struct DistanceRow {
     const char* name;
-    friend void PrintTo(const DistanceRow& row, std::ostream* os) { *os << row.name; }
     std::vector<Step> steps;
     Texts expected;
     const char* yellow;
 };
+QVTEST_PRINTS_NAME(DistanceRow);
 
 class DistanceTyping : public qvtest::WindowTest,
                        public testing::WithParamInterface<DistanceRow> {};

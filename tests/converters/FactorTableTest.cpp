@@ -10,11 +10,11 @@ using namespace convtest;
 
 struct FactorRow {
     const char* name;
-    friend void PrintTo(const FactorRow& row, std::ostream* os) { *os << row.name; }
     const char* from;
     const char* to;
     double factor;
 };
+QVTEST_PRINTS_NAME(FactorRow);
 
 class DistanceFactors : public qvtest::WindowTest, public testing::WithParamInterface<FactorRow> {};
 

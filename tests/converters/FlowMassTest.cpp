@@ -25,12 +25,12 @@ Texts with(Texts texts, const Texts& more) {
 
 struct FlowRow {
     const char* name;
-    friend void PrintTo(const FlowRow& row, std::ostream* os) { *os << row.name; }
     std::vector<Step> steps;
     Texts expected;
     const char* yellow;
     QChar separator = u'.';
 };
+QVTEST_PRINTS_NAME(FlowRow);
 
 class FlowMassTyping : public qvtest::WindowTest, public testing::WithParamInterface<FlowRow> {};
 

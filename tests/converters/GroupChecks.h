@@ -4,7 +4,6 @@
 // the order of the writes, an overflow part-way through the writes, the fields' look.
 
 #include <QApplication>
-#include <QClipboard>
 #include <QMap>
 #include <ostream>
 #include <vector>
@@ -33,11 +32,11 @@ inline Texts allBut(const std::vector<FieldLook>& fields, const char* except, co
 // Steps typed into a fresh window, texts read back, the one field then yellow.
 struct TypingRow {
     const char* name;
-    friend void PrintTo(const TypingRow& row, std::ostream* os) { *os << row.name; }
     std::vector<Step> steps;
     Texts expected;
     const char* yellow;
 };
+QVTEST_PRINTS_NAME(TypingRow);
 
 inline void expectTyping(ui::Window* window, const conv::ConverterGroup& group,
                          const ui::DialogRecorder& dialogs, const TypingRow& row) {
@@ -89,10 +88,7 @@ inline void expectOverflow(ui::Window* window, const conv::ConverterGroup& group
     ASSERT_TRUE(dialogs.errors().isEmpty());
     const QMap<QString, QString> before = fieldTexts(group);
 
-    qvtest::focus(field);
-    QApplication::clipboard()->setText(overflowing);
-    qvtest::pressKey(field, Qt::Key_A, Qt::ControlModifier);
-    qvtest::pressKey(field, Qt::Key_V, Qt::ControlModifier);
+    qvtest::paste(field, overflowing);
 
     EXPECT_EQ(field->Text(), overflowing);
     const std::vector<conv::Write>& order = group.writes(group.indexOf(field));

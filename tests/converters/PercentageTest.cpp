@@ -1,5 +1,3 @@
-#include <cctype>
-#include <string>
 
 #include "TestSupport.h"
 #include "converters/Percentage.h"
@@ -48,16 +46,6 @@ protected:
     TfPercentage* w = nullptr;
 };
 
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
-    }
-};
-
 TEST_F(PercentageTest, ControlsAsLaidOut) {
     EXPECT_EQ(w->leLow->EditLabel()->Caption(), QStringLiteral("Lower Number"));
     EXPECT_EQ(w->leHigh->EditLabel()->Caption(), QStringLiteral("Higher Number"));
@@ -99,9 +87,7 @@ struct SentenceRow {
     const char* sentence;
 };
 
-void PrintTo(const SentenceRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(SentenceRow);
 
 class Sentence : public PercentageTest, public testing::WithParamInterface<SentenceRow> {};
 
@@ -139,7 +125,7 @@ const SentenceRow sentenceRows[] = {
     {"exponent", "2.5e1", "2E2", Of_Higher, "25 is 12.5% of 200"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Percentage, Sentence, testing::ValuesIn(sentenceRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(Percentage, Sentence, testing::ValuesIn(sentenceRows), qvtest::RowName{});
 
 TEST_F(PercentageTest, UserDecimalSeparator) {
     rt::LocaleSettings comma;
@@ -160,9 +146,7 @@ struct EmptyRow {
     Button button;
 };
 
-void PrintTo(const EmptyRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(EmptyRow);
 
 class EmptyField : public PercentageTest, public testing::WithParamInterface<EmptyRow> {};
 
@@ -183,7 +167,7 @@ const EmptyRow emptyRows[] = {
     {"empty lower before text that does not parse", "", " ", Of_Higher},
 };
 
-INSTANTIATE_TEST_SUITE_P(Percentage, EmptyField, testing::ValuesIn(emptyRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(Percentage, EmptyField, testing::ValuesIn(emptyRows), qvtest::RowName{});
 
 // ---- Errors: the dialog shows, the result field keeps its text ------------------------
 
@@ -195,9 +179,7 @@ struct ErrorRow {
     const char* error;
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ErrorRow);
 
 class Failure : public PercentageTest, public testing::WithParamInterface<ErrorRow> {};
 
@@ -228,6 +210,6 @@ const ErrorRow errorRows[] = {
     {"difference beyond single", "-3E38", "3E38", Increase, "Floating point overflow."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Percentage, Failure, testing::ValuesIn(errorRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(Percentage, Failure, testing::ValuesIn(errorRows), qvtest::RowName{});
 
 }  // namespace

@@ -1,7 +1,4 @@
-#include <QAbstractItemView>
-#include <cctype>
 #include <cstring>
-#include <string>
 
 #include "TestSupport.h"
 #include "converters/RingS.h"
@@ -14,17 +11,7 @@ using List = TComboBox* TfRingS::*;
 // The ten texts of one size, in the order of TfRingS::lists().
 using SizeRow = std::array<const char*, 10>;
 
-// Picks an item from the drop-down list with the mouse.
-void choose(TComboBox* box, int index) {
-    qvtest::focus(box);
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    const QModelIndex item = view->model()->index(index, 0);
-    view->scrollTo(item);
-    qvtest::processEvents();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    qvtest::processEvents();
-}
+using qvtest::choose;
 
 class RingSTest : public qvtest::WindowTest {
 protected:
@@ -49,16 +36,6 @@ protected:
     }
 
     TfRingS* w = nullptr;
-};
-
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
-    }
 };
 
 TEST_F(RingSTest, StartsWithCaptionsThatAreNotItems) {
@@ -109,9 +86,7 @@ struct ChoiceRow {
     SizeRow texts;
 };
 
-void PrintTo(const ChoiceRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ChoiceRow);
 
 class Choice : public RingSTest, public testing::WithParamInterface<ChoiceRow> {};
 
@@ -177,7 +152,7 @@ const ChoiceRow choiceRows[] = {
      {"3", "F", "44", "14", "4", "4", "14.05", "0.553", "44.0", "1.73"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(RingS, Choice, testing::ValuesIn(choiceRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(RingS, Choice, testing::ValuesIn(choiceRows), qvtest::RowName{});
 
 TEST_F(RingSTest, ArrowKeyFromNoSelectionChoosesTheFirstRow) {
     qvtest::focus(w->Japanese);
@@ -227,9 +202,7 @@ struct TypedRow {
     const char* shown;  // the typed list's text: the typed characters, then the item's rest
 };
 
-void PrintTo(const TypedRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(TypedRow);
 
 class TypedPrefix : public RingSTest, public testing::WithParamInterface<TypedRow> {};
 
@@ -268,7 +241,7 @@ const TypedRow typedRows[] = {
     {"CircumferenceInches 2 5", &TfRingS::CircumferenceInches, "2.5", 57, "2.5"},
 };
 
-INSTANTIATE_TEST_SUITE_P(RingS, TypedPrefix, testing::ValuesIn(typedRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(RingS, TypedPrefix, testing::ValuesIn(typedRows), qvtest::RowName{});
 
 TEST_F(RingSTest, EachKeyCompletesAnew) {
     qvtest::retype(w->American, QStringLiteral("9"));

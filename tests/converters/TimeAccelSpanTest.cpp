@@ -1,7 +1,5 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
-#include <QClipboard>
-#include <QGuiApplication>
 
 #include "ConverterTesting.h"
 #include "converters/Time.h"
@@ -16,12 +14,6 @@ protected:
     void SetUp() override {
         create(TimeF);
         qvtest::showAndActivate(TimeF);
-    }
-    static void paste(QLineEdit* field, const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        qvtest::focus(field);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
     // Opens the picker's calendar and chooses a day in it, as the user does with the keyboard.
     static void pickDate(ui::TDateTimePicker* picker, int year, int month, int day) {
@@ -99,11 +91,11 @@ TEST_F(TimeAccelSpanTest, AccelerationStartsAsLaidOut) {
 
 struct AccelRow {
     const char* name;
-    friend void PrintTo(const AccelRow& row, std::ostream* os) { *os << row.name; }
     QStringList inputs;  // start, end, time, mass ("-" keeps the field's text)
     QString alternative;
     QStringList lines;
 };
+QVTEST_PRINTS_NAME(AccelRow);
 
 class Acceleration : public TimeAccelSpanTest, public testing::WithParamInterface<AccelRow> {};
 
@@ -111,9 +103,10 @@ TEST_P(Acceleration, WritesNineLines) {
     const AccelRow& row = GetParam();
     ui::TLabeledEdit* fields[] = {TimeF->leStartV, TimeF->leEndV, TimeF->leTimeE, TimeF->leMASS};
     for (int i = 0; i < 4; ++i) {
-        if (row.inputs.value(i, QStringLiteral("-")) != u"-") paste(fields[i], row.inputs[i]);
+        if (row.inputs.value(i, QStringLiteral("-")) != u"-")
+            qvtest::paste(fields[i], row.inputs[i]);
     }
-    if (!row.alternative.isEmpty()) paste(TimeF->leAltAccel, row.alternative);
+    if (!row.alternative.isEmpty()) qvtest::paste(TimeF->leAltAccel, row.alternative);
     qvtest::click(TimeF->bbAccelCalc);
     EXPECT_EQ(memo(), row.lines);
     EXPECT_EQ(TimeF->leAltAccel->Color(), row.alternative.isEmpty() ? ui::clWindow : ui::clYellow);
@@ -161,7 +154,7 @@ TEST_F(TimeAccelSpanTest, FieldsNeverReadCountZero) {
 }
 
 TEST_F(TimeAccelSpanTest, EmptiedAlternativeIsPaintedBack) {
-    paste(TimeF->leAltAccel, QStringLiteral("2"));
+    qvtest::paste(TimeF->leAltAccel, QStringLiteral("2"));
     qvtest::click(TimeF->bbAccelCalc);
     EXPECT_EQ(TimeF->leAltAccel->Color(), ui::clYellow);
     qvtest::retype(TimeF->leAltAccel, QString());
@@ -172,7 +165,7 @@ TEST_F(TimeAccelSpanTest, EmptiedAlternativeIsPaintedBack) {
 
 TEST_F(TimeAccelSpanTest, ZeroTimeIsTheRunTimesDivisionError) {
     qvtest::click(TimeF->bbAccelCalc);
-    paste(TimeF->leAltAccel, QStringLiteral("2"));
+    qvtest::paste(TimeF->leAltAccel, QStringLiteral("2"));
     qvtest::retype(TimeF->leTimeE, QStringLiteral("0"));
     qvtest::click(TimeF->bbAccelCalc);
     EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("Floating point division by zero.")});
@@ -185,7 +178,7 @@ TEST_F(TimeAccelSpanTest, ZeroTimeIsTheRunTimesDivisionError) {
 
 TEST_F(TimeAccelSpanTest, AlternativeThatIsNotANumberIsTheRunTimesConversionError) {
     qvtest::click(TimeF->bbAccelCalc);
-    paste(TimeF->leAltAccel, QStringLiteral("abc"));
+    qvtest::paste(TimeF->leAltAccel, QStringLiteral("abc"));
     qvtest::click(TimeF->bbAccelCalc);
     EXPECT_EQ(dialogs.errors(),
               QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
@@ -221,7 +214,6 @@ TEST_F(TimeAccelSpanTest, SpanStartsAsLaidOut) {
 
 struct SpanRow {
     const char* name;
-    friend void PrintTo(const SpanRow& row, std::ostream* os) { *os << row.name; }
     QDate from;  // picked in the calendar unless it is the start date
     QDate to;
     QString fromTime;  // typed into the mask edits
@@ -230,6 +222,7 @@ struct SpanRow {
     QString hint;
     bool closeTo = false;  // the To calendar closes last instead of the From one
 };
+QVTEST_PRINTS_NAME(SpanRow);
 
 class DateSpan : public TimeAccelSpanTest, public testing::WithParamInterface<SpanRow> {};
 
@@ -348,10 +341,10 @@ TEST_F(TimeAccelSpanTest, ChangingADateWithoutTheCalendarCalculatesNothing) {
 
 struct DurationRow {
     const char* name;
-    friend void PrintTo(const DurationRow& row, std::ostream* os) { *os << row.name; }
     qint64 seconds;
     QString text;
 };
+QVTEST_PRINTS_NAME(DurationRow);
 
 class DurationText : public testing::TestWithParam<DurationRow> {};
 

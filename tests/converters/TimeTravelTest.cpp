@@ -1,9 +1,6 @@
 #include <optional>
 
 #include "ConverterTesting.h"
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "converters/Time.h"
 #include "runtime/Locale.h"
 
@@ -11,25 +8,14 @@ namespace {
 
 using namespace convtest;
 
-// Replaces a field's text as pasting does: digits-only fields take anything pasted.
-void paste(QLineEdit* field, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    qvtest::focus(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Delete);
-    else
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-}
+using qvtest::enter;
 
-// Replaces a field's text as the user does: typed when it is digits only, else pasted.
-void enter(QLineEdit* field, const QString& text) {
-    bool digits = true;
-    for (QChar c : text) digits = digits && c.isDigit();
-    if (digits)
+// Pastes text over a field's text; pasting nothing deletes it.
+void paste(QLineEdit* field, const QString& text) {
+    if (text.isEmpty())
         qvtest::retype(field, text);
     else
-        paste(field, text);
+        qvtest::paste(field, text);
 }
 
 class TimeTravelTest : public qvtest::WindowTest {
@@ -100,13 +86,13 @@ TEST_F(TimeTravelTest, StartsAsLaidOut) {
 
 struct TravelRow {
     const char* name;
-    friend void PrintTo(const TravelRow& row, std::ostream* os) { *os << row.name; }
     QString distance;
     const char* distanceUnit;  // typed into the unit list, or nullptr
     QString speed;
     const char* speedUnit;
     QStringList expected;  // hours, minutes, seconds
 };
+QVTEST_PRINTS_NAME(TravelRow);
 
 class TravelTime : public TimeTravelTest, public testing::WithParamInterface<TravelRow> {};
 
@@ -264,7 +250,6 @@ TEST_F(TimeTravelTest, SpeedAndDistanceFromAWholeTime) {
 
 struct TimeRow {
     const char* name;
-    friend void PrintTo(const TimeRow& row, std::ostream* os) { *os << row.name; }
     const char* button;  // "bbSpeed" or "bbCalcDistance"
     QString distance;
     const char* distanceUnit;
@@ -273,6 +258,7 @@ struct TimeRow {
     QStringList hms;
     QString expected;  // the text of the field the button writes
 };
+QVTEST_PRINTS_NAME(TimeRow);
 
 class FromTravelTime : public TimeTravelTest, public testing::WithParamInterface<TimeRow> {};
 
@@ -414,12 +400,12 @@ TEST_F(TimeTravelTest, SpeedWithoutATimeIsTheRunTimesDivisionError) {
 
 struct SplitRow {
     const char* name;
-    friend void PrintTo(const SplitRow& row, std::ostream* os) { *os << row.name; }
     QStringList before;  // hours, minutes, seconds
     QStringList after;
     QString error = {};
     Qt::Key key = Qt::Key_Return;
 };
+QVTEST_PRINTS_NAME(SplitRow);
 
 class SecondsSplit : public TimeTravelTest, public testing::WithParamInterface<SplitRow> {};
 
@@ -469,11 +455,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FlightRow {
     const char* name;
-    friend void PrintTo(const FlightRow& row, std::ostream* os) { *os << row.name; }
     QStringList coordinates;  // from latitude, from longitude, to latitude, to longitude
     QStringList directions;   // typed into the four lists, "" for none
     QStringList expected;     // miles, nautical miles, kilometres
 };
+QVTEST_PRINTS_NAME(FlightRow);
 
 class FlightDistance : public TimeTravelTest, public testing::WithParamInterface<FlightRow> {};
 
@@ -556,7 +542,6 @@ TEST_F(TimeTravelTest, TextThatDoesNotParseUsesTheLastCoordinate) {
 
 struct HandOverRow {
     const char* name;
-    friend void PrintTo(const HandOverRow& row, std::ostream* os) { *os << row.name; }
     const char* result;
     QString distance;
     QString speed;
@@ -564,6 +549,7 @@ struct HandOverRow {
     QString speedUnit;
     QStringList hms;
 };
+QVTEST_PRINTS_NAME(HandOverRow);
 
 class HandOver : public TimeTravelTest, public testing::WithParamInterface<HandOverRow> {};
 

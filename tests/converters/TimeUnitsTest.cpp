@@ -18,12 +18,12 @@ Step pick(const char* item) {
 
 struct UnitRow {
     const char* name;
-    friend void PrintTo(const UnitRow& row, std::ostream* os) { *os << row.name; }
     std::vector<Step> steps;
     Texts expected;
     const char* yellow;
     QChar separator = u'.';
 };
+QVTEST_PRINTS_NAME(UnitRow);
 
 class TimeUnitTyping : public qvtest::WindowTest, public testing::WithParamInterface<UnitRow> {};
 
@@ -227,13 +227,13 @@ TEST_F(TimeUnitsTest, StartsAsLaidOut) {
 
 struct LengthRow {
     const char* name;
-    friend void PrintTo(const LengthRow& row, std::ostream* os) { *os << row.name; }
     char group;  // 'Y', 'M' or 'D'
     int item;
     double length;       // days per year or month, hours per day
     double minutes = 0;  // minutes per hour, for a day item
     const char* text = nullptr;
 };
+QVTEST_PRINTS_NAME(LengthRow);
 
 class TimeUnitLengths : public qvtest::WindowTest, public testing::WithParamInterface<LengthRow> {};
 

@@ -134,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FactorRow {
     const char* name;
-    friend void PrintTo(const FactorRow& row, std::ostream* os) { *os << row.name; }
     const char* from;
     const char* to;
     double factor;
 };
+QVTEST_PRINTS_NAME(FactorRow);
 
 class VolumeFactors : public qvtest::WindowTest, public testing::WithParamInterface<FactorRow> {};
 

@@ -34,11 +34,11 @@ rt::LocaleSettings yearMonthDay() {
 
 struct DateRow {
     const char* name;
-    friend void PrintTo(const DateRow& row, std::ostream* os) { *os << row.name; }
     int year, month, day;
     double serial;
     int dayOfWeek;
 };
+QVTEST_PRINTS_NAME(DateRow);
 
 class EncodeDate : public testing::TestWithParam<DateRow> {};
 
@@ -125,10 +125,10 @@ TEST_F(DateTimeTest, TheClockIsReplaceable) {
 
 struct FormatRow {
     const char* name;
-    friend void PrintTo(const FormatRow& row, std::ostream* os) { *os << row.name; }
     QString format;
     QString text;
 };
+QVTEST_PRINTS_NAME(FormatRow);
 
 class FormatDateTime : public testing::TestWithParam<FormatRow> {};
 
@@ -190,11 +190,11 @@ TEST_F(DateTimeTest, MidnightIsSunsetPlusTheHalfNightInTheLongTimeFormat) {
 
 struct ParseRow {
     const char* name;
-    friend void PrintTo(const ParseRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     bool valid;
     int year, month, day;
 };
+QVTEST_PRINTS_NAME(ParseRow);
 
 class ParseDate : public DateTimeTest, public testing::WithParamInterface<ParseRow> {};
 
@@ -250,11 +250,11 @@ TEST_F(DateTimeTest, DateOrderFollowsTheShortDateFormat) {
 
 struct TimeRow {
     const char* name;
-    friend void PrintTo(const TimeRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     bool valid;
     int hour, minute, second, msec;
 };
+QVTEST_PRINTS_NAME(TimeRow);
 
 class ParseTime : public DateTimeTest, public testing::WithParamInterface<TimeRow> {};
 
@@ -315,11 +315,11 @@ TEST_F(DateTimeTest, DateAndTimeTogetherOrTimeAlone) {
 
 struct SpanRow {
     const char* name;
-    friend void PrintTo(const SpanRow& row, std::ostream* os) { *os << row.name; }
     rt::TDateTime from, to;
     double days;
     qint64 seconds;
 };
+QVTEST_PRINTS_NAME(SpanRow);
 
 class Spans : public testing::TestWithParam<SpanRow> {};
 

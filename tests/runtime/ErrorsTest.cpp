@@ -7,10 +7,10 @@ namespace {
 
 struct DialogRow {
     const char* name;
-    friend void PrintTo(const DialogRow& row, std::ostream* os) { *os << row.name; }
     QString message;
     QString shown;
 };
+QVTEST_PRINTS_NAME(DialogRow);
 
 class ErrorDialogText : public testing::TestWithParam<DialogRow> {};
 

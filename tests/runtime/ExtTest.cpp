@@ -20,11 +20,11 @@ enum class Raises { Nothing, ZeroDivide, InvalidOp, Overflow };
 
 struct OpRow {
     const char* name;
-    friend void PrintTo(const OpRow& row, std::ostream* os) { *os << row.name; }
     std::function<Ext()> operation;
     Raises raises;
     std::optional<long double> result;  // unset: NaN expected
 };
+QVTEST_PRINTS_NAME(OpRow);
 
 class CheckedArithmetic : public testing::TestWithParam<OpRow> {};
 
@@ -213,10 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StoreRow {
     const char* name;
-    friend void PrintTo(const StoreRow& row, std::ostream* os) { *os << row.name; }
     long double value;
     bool overflows;
 };
+QVTEST_PRINTS_NAME(StoreRow);
 
 class StoreIntoFloat : public testing::TestWithParam<StoreRow> {};
 class StoreIntoDouble : public testing::TestWithParam<StoreRow> {};

@@ -11,10 +11,10 @@ namespace {
 
 struct TextRow {
     const char* name;
-    friend void PrintTo(const TextRow& row, std::ostream* os) { *os << row.name; }
     long double value;
     QString text;
 };
+QVTEST_PRINTS_NAME(TextRow);
 
 class FloatText : public testing::TestWithParam<TextRow> {};
 
@@ -94,11 +94,11 @@ TEST(FloatTextRounded, SinglePrecisionDigitsShowWhenRoundedBeyondThem) {
 
 struct IntRow {
     const char* name;
-    friend void PrintTo(const IntRow& row, std::ostream* os) { *os << row.name; }
     qint64 value;
     int digits;  // 0: no minimum
     QString text;
 };
+QVTEST_PRINTS_NAME(IntRow);
 
 class HexText : public testing::TestWithParam<IntRow> {};
 

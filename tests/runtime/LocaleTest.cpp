@@ -7,12 +7,12 @@ namespace {
 
 struct PatternRow {
     const char* name;
-    friend void PrintTo(const PatternRow& row, std::ostream* os) { *os << row.name; }
     QString qtPattern;
     QChar dateSeparator;
     QChar timeSeparator;
     QString pattern;
 };
+QVTEST_PRINTS_NAME(PatternRow);
 
 class FromQtPattern : public testing::TestWithParam<PatternRow> {};
 
@@ -50,13 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LocaleRow {
     const char* name;
-    friend void PrintTo(const LocaleRow& row, std::ostream* os) { *os << row.name; }
     QLocale qtLocale;
     QChar decimalSeparator;
     QChar dateSeparator;
     QString shortDateFormat;
     QString longTimeFormat;
 };
+QVTEST_PRINTS_NAME(LocaleRow);
 
 class SettingsFromQtLocale : public testing::TestWithParam<LocaleRow> {};
 

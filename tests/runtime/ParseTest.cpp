@@ -13,11 +13,11 @@ constexpr double kKept = 42.0;  // what a failed parse leaves in the target
 
 struct FloatRow {
     const char* name;
-    friend void PrintTo(const FloatRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     bool parses;
     long double value;  // when it parses
 };
+QVTEST_PRINTS_NAME(FloatRow);
 
 rt::LocaleSettings dotLocale() {
     return rt::LocaleSettings{};
@@ -146,10 +146,10 @@ TEST(ParseFloatThrowing, RaisesTheConversionErrorWithTheText) {
 
 struct IntRow {
     const char* name;
-    friend void PrintTo(const IntRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     qint64 value;
 };
+QVTEST_PRINTS_NAME(IntRow);
 
 class ParseIntLenient : public testing::TestWithParam<IntRow> {};
 
@@ -186,13 +186,13 @@ TEST(ParseInt64Lenient, TakesTheWiderRange) {
 
 struct ThrowingRow {
     const char* name;
-    friend void PrintTo(const ThrowingRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     bool parses32;
     qint64 value32;
     bool parses64;
     qint64 value64;
 };
+QVTEST_PRINTS_NAME(ThrowingRow);
 
 class ParseIntThrowing : public testing::TestWithParam<ThrowingRow> {};
 
@@ -258,11 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BoolRow {
     const char* name;
-    friend void PrintTo(const BoolRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     bool valid;
     bool value;
 };
+QVTEST_PRINTS_NAME(BoolRow);
 
 class ParseBool : public testing::TestWithParam<BoolRow> {};
 

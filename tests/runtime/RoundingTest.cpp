@@ -12,11 +12,11 @@ namespace {
 
 struct RoundRow {
     const char* name;
-    friend void PrintTo(const RoundRow& row, std::ostream* os) { *os << row.name; }
     long double value;
     int decimals;
     QString text;  // the general text of the rounded value
 };
+QVTEST_PRINTS_NAME(RoundRow);
 
 class RoundTo : public testing::TestWithParam<RoundRow> {};
 
@@ -127,11 +127,11 @@ TEST(RoundToSpecial, SecondsSplitComesOutOneMinuteLowWithSixtySeconds) {
 
 struct IntRow {
     const char* name;
-    friend void PrintTo(const IntRow& row, std::ostream* os) { *os << row.name; }
     long double value;
     bool valid;
     qint64 trunc, round, floor, ceil;
 };
+QVTEST_PRINTS_NAME(IntRow);
 
 class IntegerConversions : public testing::TestWithParam<IntRow> {};
 

@@ -39,10 +39,10 @@ TEST_F(TurkishDefaultLocale, SameTextIgnoresAsciiCaseOnly) {
 
 struct TrimRow {
     const char* name;
-    friend void PrintTo(const TrimRow& row, std::ostream* os) { *os << row.name; }
     QString text;
     QString both, left, right;
 };
+QVTEST_PRINTS_NAME(TrimRow);
 
 class Trim : public testing::TestWithParam<TrimRow> {};
 

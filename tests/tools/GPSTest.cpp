@@ -1,6 +1,3 @@
-#include <QAbstractItemView>
-
-#include "FieldInput.h"
 #include "TestSupport.h"
 #include "runtime/Locale.h"
 #include "tools/GPS.h"
@@ -8,24 +5,9 @@
 namespace {
 
 using qvtest::enter;
+using qvtest::joined;
 using qvtest::paste;
 using ui::TLabeledEdit;
-
-// Picks an item from the drop-down list with the mouse.
-void pick(ui::TComboBox* box, int index) {
-    qvtest::focus(box);
-    box->showPopup();
-    QAbstractItemView* list = box->view();
-    qvtest::processEvents();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(index, 0)).center());
-    qvtest::processEvents();
-}
-
-// Field texts joined for comparison, so that a failure prints them readably.
-std::string joined(const QStringList& texts) {
-    return texts.join(QStringLiteral(" | ")).toStdString();
-}
 
 int itemOf(QChar direction) {
     return QStringLiteral("NSEW").indexOf(direction);
@@ -56,7 +38,7 @@ protected:
     // form's, e.g. {"DN", "GS"}.
     void pickAll(const QStringList& picks) {
         for (const QString& p : picks)
-            pick(p.at(0) == u'G' ? w->cbGPSDir : w->cbDMSDir, itemOf(p.at(1)));
+            qvtest::choose(p.at(0) == u'G' ? w->cbGPSDir : w->cbDMSDir, itemOf(p.at(1)));
     }
 
     QStringList degreeTexts() const {
@@ -113,9 +95,7 @@ struct DmsRow {
     QStringList minute;  // DD, MM, MMMM, direction, summary
 };
 
-void PrintTo(const DmsRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(DmsRow);
 
 class GPSFromDms : public GPSTest, public ::testing::WithParamInterface<DmsRow> {};
 
@@ -167,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         DmsRow{"FractionsCarry", "29", "59", "59.9999", {},
                {"30", "0000", "29.9999999722"},
                {"30", "0", "0", "N", "N29.59.9999983333334"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 // ---------------------------------------------------------------- from degrees and decimal minutes
@@ -180,9 +160,7 @@ struct GpsRow {
     QStringList degree;  // DD, DDDD, DD.DDDD
 };
 
-void PrintTo(const GpsRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(GpsRow);
 
 class GPSFromGps : public GPSTest, public ::testing::WithParamInterface<GpsRow> {};
 
@@ -218,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         GpsRow{"LeadingZerosDropped", "007", "05", "0100", {},
                {"7", "5", "0", "N", "7 5.6000"},
                {"7", "0833", "7.0833333333"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 // ---------------------------------------------------------------- from decimal degrees
@@ -230,9 +208,7 @@ struct DegRow {
     QStringList second;  // DD, MM, SS, direction, summary
 };
 
-void PrintTo(const DegRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(DegRow);
 
 class GPSFromDegrees : public GPSTest, public ::testing::WithParamInterface<DegRow> {};
 
@@ -280,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         DegRow{"MinutesCarryIntoDegrees", "29", "9999999",
                {"30", "0", "0", "N", "N29.59.9999939999999"},
                {"30", "0", "0", "N", "30 0.0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 TEST_F(GPSTest, DegreesJoinWithTheLocaleSeparator) {
@@ -304,9 +280,7 @@ struct MessageRow {
     QString message;
 };
 
-void PrintTo(const MessageRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(MessageRow);
 
 class GPSMessages : public GPSTest, public ::testing::WithParamInterface<MessageRow> {};
 
@@ -352,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageRow{"Degrees181", 'E', "leDegDD", "181", "0 to 180 or -1 to -180 "},
         MessageRow{"DegreesJustAbove180", 'E', "leDegDD", "180", "0 to 180 or -1 to -180 "},
         MessageRow{"DegreesBelowMinus180", 'E', "leDegDD", "-181", "0 to 180 or -1 to -180 "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 TEST_F(GPSTest, DegreeTextThatIsNoNumberReachesTheErrorDialog) {

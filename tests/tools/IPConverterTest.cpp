@@ -8,14 +8,11 @@
 
 namespace {
 
+using qvtest::joined;
 using ui::TLabeledEdit;
 
 const QString IpError =
     QStringLiteral("IP Error (0)\nMake sure your IP is valid!\ne.g 23.206.124.235");
-
-std::string joined(const QStringList& texts) {
-    return texts.join(QStringLiteral(" | ")).toStdString();
-}
 
 class IPConverterTest : public qvtest::WindowTest {
 protected:
@@ -84,9 +81,7 @@ struct DottedRow {
     QStringList forms;  // integer, hex, binary, 6to4, mapped
 };
 
-void PrintTo(const DottedRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(DottedRow);
 
 class IPFromDotted : public IPConverterTest, public ::testing::WithParamInterface<DottedRow> {};
 
@@ -126,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         DottedRow{"HexOctet", "$C3.226.228.72",
                   {"3286426696", "C3E2E448", "11000011.11100010.11100100.01001000",
                    "2002:C3E2:E448:0:0:0:0:0", "0:0:0:0:0:ffff:C3E2:E448"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 // ---------------------------------------------------------------- from the other sources
@@ -138,9 +133,7 @@ struct SourceRow {
     QStringList forms;  // dotted, integer, hex, binary
 };
 
-void PrintTo(const SourceRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(SourceRow);
 
 class IPFromSource : public IPConverterTest, public ::testing::WithParamInterface<SourceRow> {};
 
@@ -177,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"10.0.0.1", "167772161", "A000001", "00001010.00000000.00000000.00000001"}},
         SourceRow{"BinaryOneRun", "leBin", "1010000000000000000000000001",
                   {"10.0.0.1", "167772161", "A000001", "00001010.00000000.00000000.00000001"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 // ---------------------------------------------------------------- the window's message
@@ -188,9 +181,7 @@ struct RejectRow {
     QString text;
 };
 
-void PrintTo(const RejectRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(RejectRow);
 
 class IPRejects : public IPConverterTest, public ::testing::WithParamInterface<RejectRow> {};
 
@@ -236,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectRow{"BinaryThreeGroups", "leBin", "1.1.1"},
         RejectRow{"BinaryNineDigitGroup", "leBin", "100000000.0.0.1"},
         RejectRow{"BinaryThirtyThreeDigits", "leBin", "100000000000000000000000000000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 // ---------------------------------------------------------------- the run time's errors
@@ -248,9 +239,7 @@ struct ErrorRow {
     QString error;
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ErrorRow);
 
 class IPErrors : public IPConverterTest, public ::testing::WithParamInterface<ErrorRow> {};
 
@@ -277,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"HexNotHex", "leHex", "C3G2E448", "'$G2' is not a valid integer value."},
         ErrorRow{"IntegerNotANumber", "leIntIP", "12a", "'12a' is not a valid integer value."},
         ErrorRow{"IntegerTrailingBlank", "leIntIP", "12 ", "'12 ' is not a valid integer value."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 TEST_F(IPConverterTest, AllSourcesEmptyResetsTheColoursOnly) {

@@ -1,9 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
-#include <cctype>
 #include <ostream>
 #include <set>
-#include <string>
 
 #include "TestSupport.h"
 #include "runtime/Errors.h"
@@ -12,17 +10,6 @@
 namespace {
 
 using Kind = ui::DialogCall::Kind;
-
-// Names each instance of a table-driven test after its row's name.
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
-    }
-};
 
 QString text(const char* s) {
     return QString::fromUtf8(s);
@@ -140,9 +127,7 @@ struct ContainerRow {
     ui::TColor ownerColor;
 };
 
-void PrintTo(const ContainerRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ContainerRow);
 
 class ContainerChecks : public MaritimeTest, public testing::WithParamInterface<ContainerRow> {};
 
@@ -184,7 +169,8 @@ const ContainerRow containerRows[] = {
      ui::clLime, ui::clWindow},
 };
 
-INSTANTIATE_TEST_SUITE_P(Maritime, ContainerChecks, testing::ValuesIn(containerRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(Maritime, ContainerChecks, testing::ValuesIn(containerRows),
+                         qvtest::RowName{});
 
 TEST_F(MaritimeTest, LowerCaseOwnerCodeIsReadInCapitals) {
     fMaritime->leContainerLtr->setText(QStringLiteral("csqu"));
@@ -205,9 +191,7 @@ struct IncompleteRow {
     const char* number;
 };
 
-void PrintTo(const IncompleteRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(IncompleteRow);
 
 class IncompleteContainer : public MaritimeTest,
                             public testing::WithParamInterface<IncompleteRow> {};
@@ -232,7 +216,7 @@ const IncompleteRow incompleteRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Maritime, IncompleteContainer, testing::ValuesIn(incompleteRows),
-                         RowName{});
+                         qvtest::RowName{});
 
 struct UnreadableRow {
     const char* name;
@@ -242,9 +226,7 @@ struct UnreadableRow {
     ui::TColor ownerColor;
 };
 
-void PrintTo(const UnreadableRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(UnreadableRow);
 
 class UnreadableContainer : public MaritimeTest,
                             public testing::WithParamInterface<UnreadableRow> {};
@@ -276,7 +258,7 @@ const UnreadableRow unreadableRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Maritime, UnreadableContainer, testing::ValuesIn(unreadableRows),
-                         RowName{});
+                         qvtest::RowName{});
 
 TEST_F(MaritimeTest, NextCheckResetsLightOwnerColourAndPanels) {
     checkContainer(QStringLiteral("ABCX"), QStringLiteral("3054380"));
@@ -296,9 +278,7 @@ struct SplitRow {
     const char* number;
 };
 
-void PrintTo(const SplitRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(SplitRow);
 
 class PastedContainerCode : public MaritimeTest, public testing::WithParamInterface<SplitRow> {};
 
@@ -320,7 +300,8 @@ const SplitRow splitRows[] = {
     {"blank between the parts", "CSQU 305438", "CSQU", " 305438"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Maritime, PastedContainerCode, testing::ValuesIn(splitRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(Maritime, PastedContainerCode, testing::ValuesIn(splitRows),
+                         qvtest::RowName{});
 
 TEST_F(MaritimeTest, SplitWhenTheTenthCharacterIsTyped) {
     qvtest::type(fMaritime->leContainerLtr, QStringLiteral("CSQU30543"));
@@ -397,9 +378,7 @@ struct ImoRow {
     ui::TColor light;
 };
 
-void PrintTo(const ImoRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ImoRow);
 
 class ImoChecks : public MaritimeTest, public testing::WithParamInterface<ImoRow> {};
 
@@ -421,7 +400,7 @@ const ImoRow imoRows[] = {
     {"sum ending in 0", "1000100", "0", "The IMO number is correct!", "", ui::clLime},
 };
 
-INSTANTIATE_TEST_SUITE_P(Maritime, ImoChecks, testing::ValuesIn(imoRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(Maritime, ImoChecks, testing::ValuesIn(imoRows), qvtest::RowName{});
 
 TEST_F(MaritimeTest, IncompleteImoNumber) {
     checkImo(QStringLiteral("9074729"));
@@ -493,9 +472,7 @@ struct PublishedRow {
     bool valid;
 };
 
-void PrintTo(const PublishedRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(PublishedRow);
 
 // Container numbers: the worked example of ISO 6346 (CSQU 305438 3, as quoted in the standard's
 // literature and its Wikipedia article), the BIC's example of a complete code (BICU 123456 5)
@@ -527,7 +504,7 @@ const PublishedRow publishedContainers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Maritime, PublishedContainers, testing::ValuesIn(publishedContainers),
-                         RowName{});
+                         qvtest::RowName{});
 
 // IMO numbers: the example of the IMO number scheme (9074729, as in IMO resolution A.1078(28)
 // and the Wikipedia article on IMO numbers) and ships whose numbers are public record
@@ -559,7 +536,7 @@ const PublishedRow publishedImoNumbers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Maritime, PublishedImoNumbers, testing::ValuesIn(publishedImoNumbers),
-                         RowName{});
+                         qvtest::RowName{});
 
 // ---- MMSI decoding --------------------------------------------------------------------------
 
@@ -607,9 +584,7 @@ struct MmsiRow {
     ui::TColor field;
 };
 
-void PrintTo(const MmsiRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(MmsiRow);
 
 class MmsiDecoding : public MaritimeTest, public testing::WithParamInterface<MmsiRow> {};
 
@@ -745,7 +720,7 @@ const MmsiRow mmsiRows[] = {
      ui::clWindow},
 };
 
-INSTANTIATE_TEST_SUITE_P(Maritime, MmsiDecoding, testing::ValuesIn(mmsiRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(Maritime, MmsiDecoding, testing::ValuesIn(mmsiRows), qvtest::RowName{});
 
 TEST_F(MaritimeTest, MemoHiddenUntilTheFirstDecodeOfNineCharacters) {
     decode(QStringLiteral("12345678"));
@@ -891,9 +866,7 @@ struct SplitItemRow {
     QStringList expected;
 };
 
-void PrintTo(const SplitItemRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(SplitItemRow);
 
 class ListItems : public testing::TestWithParam<SplitItemRow> {};
 
@@ -941,7 +914,7 @@ const SplitItemRow listItemRows[] = {
      {"80", "Tian Jin", " \tTianjin", " \t10 October 2012"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Maritime, ListItems, testing::ValuesIn(listItemRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(Maritime, ListItems, testing::ValuesIn(listItemRows), qvtest::RowName{});
 
 TEST(ContainerLetters, ValuesSkipTheMultiplesOfEleven) {
     const std::array<int, 26> expected = {10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24,

@@ -1,14 +1,10 @@
-#include "FieldInput.h"
 #include "TestSupport.h"
 #include "tools/PasswordCalc.h"
 
 namespace {
 
 using qvtest::enter;
-
-std::string joined(const QStringList& texts) {
-    return texts.join(QStringLiteral(" | ")).toStdString();
-}
+using qvtest::joined;
 
 class PasswordCalcTest : public qvtest::WindowTest {
 protected:
@@ -67,9 +63,7 @@ struct EstimateRow {
     QString first, second;
 };
 
-void PrintTo(const EstimateRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(EstimateRow);
 
 class PasswordEstimates : public PasswordCalcTest,
                           public ::testing::WithParamInterface<EstimateRow> {};
@@ -125,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         EstimateRow{"FractionalLength", "2.5", "1", "", "d", "",
                     "1 Computer(s) with a processing power of 1 passwords per second",
                     "Would take a Brute Force Attack around 5  Minutes to complete"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 TEST_F(PasswordCalcTest, NoBoxTickedTicksAllPrintable) {
@@ -159,9 +153,7 @@ struct FailureRow {
     QString error;
 };
 
-void PrintTo(const FailureRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(FailureRow);
 
 class PasswordFailures : public PasswordCalcTest,
                          public ::testing::WithParamInterface<FailureRow> {};
@@ -197,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureRow{"BeyondTheDoubleRange", "200", "1000000", "1", "", "Floating point overflow."},
         FailureRow{"BeyondTheExtendedRange", "5000", "1000000", "1", "",
                    "Floating point overflow."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 // clang-format on
 
 TEST_F(PasswordCalcTest, ValuesReadBeforeAFailureAreKept) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -17,13 +16,6 @@
 #include "tools/ToolSettings.h"
 
 namespace prayertest {
-
-// Test rows print their names.
-inline std::string rowName(const char* name) {
-    std::string out;
-    for (const char* c = name; *c; ++c) out += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return out;
-}
 
 struct CityRow {
     QString country;
@@ -120,14 +112,7 @@ protected:
     static void chooseItem(ui::TComboBox* box, const QString& item) {
         const int index = box->findText(item, Qt::MatchExactly);
         ASSERT_GE(index, 0) << item.toStdString();
-        qvtest::focus(box);
-        box->showPopup();
-        QAbstractItemView* view = box->view();
-        const QModelIndex at = view->model()->index(index, 0);
-        view->scrollTo(at);
-        qvtest::processEvents();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
-        qvtest::processEvents();
+        qvtest::choose(box, index);
         ASSERT_EQ(box->ItemIndex(), index) << item.toStdString();
     }
 

@@ -50,7 +50,7 @@ struct DayCase {
     const char* midnight;
 };
 
-void PrintTo(const DayCase& c, std::ostream* os) { *os << c.name; }
+QVTEST_PRINTS_NAME(DayCase);
 
 const DayCase dayCases[] = {
     {"Kuwait 14 June 2020", Kuwait, Shafii, NoAdjustment, 29.0825, 48.130278, 3, 2020, 6, 14,
@@ -103,12 +103,7 @@ TEST_P(PrayerDay, TextsOfTheDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, PrayerDay, ::testing::ValuesIn(dayCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+                         qvtest::RowName{});
 
 TEST(PrayerTimeCalculator, JulianDayOfTheKuwaitExample) {
     PrayerResults results;

@@ -147,7 +147,7 @@ struct ZoneCase {
     const char* message;  // the end of the message, or nullptr for none
 };
 
-void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
+QVTEST_PRINTS_NAME(ZoneCase);
 
 const ZoneCase zoneCases[] = {
     {"Al-Fahaheel", "48.130278", "3", "3.2", nullptr},
@@ -192,7 +192,7 @@ TEST_P(TimeZoneCases, ManualTimeZone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Longitudes, TimeZoneCases, ::testing::ValuesIn(zoneCases),
-                         [](const auto& info) { return prayertest::rowName(info.param.name); });
+                         qvtest::RowName{});
 
 TEST_F(SettingsTest, ManualTimeZoneWithAnEmptyLongitudeChangesNothing) {
     open();

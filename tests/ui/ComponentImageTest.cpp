@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerRow{"above16", 32768, QByteArray::fromHex("0400800000")},
                       IntegerRow{"below16", -32769, QByteArray::fromHex("04ff7fffff")},
                       IntegerRow{"max32", 2147483647, QByteArray::fromHex("04ffffff7f")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 struct TextRow {
     const char* name;
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"twoByteAlone", QStringLiteral("\u00E9"), QByteArray::fromHex("1201000000e900")},
         TextRow{"threeByteChars", QStringLiteral("\u65E5\u672C"),
                 QByteArray::fromHex("1202000000e5652c67")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 TEST_F(ComponentImageTest, IdentifiersSetsAndBooleans) {
     w.eX->setColor(ui::clYellow);
@@ -502,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Error reading eR2.Left: Invalid property value"},
         FaultRow{"badChildPosition", Bytes().raw("TPF0").hex({0xF2, 6}).str("x"),
                  "Invalid property value"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 TEST_F(ComponentImageTest, EntriesBeforeAFaultStayApplied) {
     const QByteArray image = eR2Head()

@@ -69,9 +69,7 @@ struct CalcCase {
     const char* targetText;
 };
 
-void PrintTo(const CalcCase& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(CalcCase);
 
 class AirVolCalcTest : public AirVolTest, public ::testing::WithParamInterface<CalcCase> {};
 
@@ -185,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "0 Cubic Feet Meter",
                  "TCFM",
                  "0"}),
-    [](const ::testing::TestParamInfo<CalcCase>& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 TEST_F(AirVolTest, CompressionAndChamberVolumeShareTheExtraVolume) {
     press("DispB");
@@ -237,9 +235,7 @@ struct MissingCase {
     QStringList yellow;
 };
 
-void PrintTo(const MissingCase& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(MissingCase);
 
 class AirVolMissingTest : public AirVolTest, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -271,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"EfficiencyWithoutActual", "ACFM", "VE", {"ACFM", "TCFM"}},
         MissingCase{"MillWithoutRatios", "Stroke", "AToMB", {"NewDispR", "OldDispR", "Stroke"}},
         MissingCase{"BrakeHpWithoutTorque", "Torque", "HPB", {"RPM", "Torque"}}),
-    [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 TEST_F(AirVolTest, NextCalculationResetsTheYellowFields) {
     enter("Bore", "");
@@ -298,9 +294,7 @@ struct ErrorCase {
     const char* error;
 };
 
-void PrintTo(const ErrorCase& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(ErrorCase);
 
 class AirVolErrorTest : public AirVolTest, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -364,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"NewDispR", "1E-30"}, {"OldDispR", "2E-30"}, {"Stroke", "1E30"}},
                   "AToMB",
                   "Floating point overflow."}),
-    [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 TEST_F(AirVolTest, NegativeBoreQuotientIsADomainError) {
     enter("DispF", "-345.79");
@@ -388,9 +382,7 @@ struct ConversionCase {
     const char* converted;
 };
 
-void PrintTo(const ConversionCase& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(ConversionCase);
 
 class AirVolConversionTest : public AirVolTest,
                              public ::testing::WithParamInterface<ConversionCase> {};
@@ -443,9 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"DisplacementLitres", "DispF", "5.7", "347.835341339974"},
                       ConversionCase{"ActualCubicMetres", "ACFM", "17", "600.349334265306"},
                       ConversionCase{"TheoreticalCubicMetres", "TCFM", "0.5", "17.6573333607443"}),
-    [](const ::testing::TestParamInfo<ConversionCase>& info) {
-        return std::string(info.param.name);
-    });
+    qvtest::RowName{});
 
 TEST_F(AirVolTest, ConversionReadsLocaleSeparator) {
     rt::LocaleSettings comma;
@@ -521,9 +511,7 @@ struct FieldLayout {
     int left, top, width;
 };
 
-void PrintTo(const FieldLayout& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(FieldLayout);
 
 class AirVolFieldLayoutTest : public AirVolTest,
                               public ::testing::WithParamInterface<FieldLayout> {};
@@ -625,7 +613,7 @@ INSTANTIATE_TEST_SUITE_P(
             319,
             294,
             96}),
-    [](const ::testing::TestParamInfo<FieldLayout>& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 struct ButtonLayout {
     const char* name;
@@ -634,9 +622,7 @@ struct ButtonLayout {
     int left, top, width;
 };
 
-void PrintTo(const ButtonLayout& c, std::ostream* os) {
-    *os << c.name;
-}
+QVTEST_PRINTS_NAME(ButtonLayout);
 
 class AirVolButtonLayoutTest : public AirVolTest,
                                public ::testing::WithParamInterface<ButtonLayout> {};
@@ -681,9 +667,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonLayout{"iHPB", "Indicated HP", "", 92, 428, 92},
                       ButtonLayout{"SC", "Street Carb CFM", "", 184, 428, 111},
                       ButtonLayout{"RC", "Racing Carb CFM", "", 295, 428, 132}),
-    [](const ::testing::TestParamInfo<ButtonLayout>& info) {
-        return std::string(info.param.name);
-    });
+    qvtest::RowName{});
 
 TEST_F(AirVolTest, WindowAndResultFieldStandAsLaidOut) {
     EXPECT_EQ(

@@ -58,9 +58,7 @@ struct ResultRow {
     const char* copied;
 };
 
-void PrintTo(const ResultRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ResultRow);
 
 class CogResults : public CenterOfGravityTest, public testing::WithParamInterface<ResultRow> {};
 
@@ -162,8 +160,7 @@ const ResultRow resultRows[] = {
     {"TextThatDoesNotParseReadsZeroAtFirst", {{"eWT", "abc"}}, {"bGF"}, "0 g", "eGF", "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, CogResults, testing::ValuesIn(resultRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CogResults, testing::ValuesIn(resultRows), qvtest::RowName{});
 
 // ------------------------------------------------------------ empty fields
 
@@ -265,9 +262,7 @@ struct ErrorRow {
     const char* copyTarget;  // keeps its text
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ErrorRow);
 
 class CogErrors : public CenterOfGravityTest, public testing::WithParamInterface<ErrorRow> {};
 
@@ -330,8 +325,7 @@ const ErrorRow errorRows[] = {
      nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, CogErrors, testing::ValuesIn(errorRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CogErrors, testing::ValuesIn(errorRows), qvtest::RowName{});
 
 // ------------------------------------------------------------ the window
 

@@ -1,7 +1,5 @@
 #include <QFileInfo>
-#include <cctype>
 #include <ostream>
-#include <string>
 
 #include "TestSupport.h"
 #include "vehicle/FuelInjectorFlowCalculator.h"
@@ -25,16 +23,6 @@ protected:
     }
 };
 
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
-    }
-};
-
 // ---- Results --------------------------------------------------------------------------
 
 struct FlowRow {
@@ -46,9 +34,7 @@ struct FlowRow {
     const char* lbs;
 };
 
-void PrintTo(const FlowRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(FlowRow);
 
 class Flows : public FuelInjectorFlowTest, public testing::WithParamInterface<FlowRow> {};
 
@@ -68,7 +54,7 @@ const FlowRow flowRows[] = {
     {"zero text that is not 0 passes", "43.5", "43.5", "0.0", "0", "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(FuelInjectorFlow, Flows, testing::ValuesIn(flowRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(FuelInjectorFlow, Flows, testing::ValuesIn(flowRows), qvtest::RowName{});
 
 TEST_F(FuelInjectorFlowTest, DefaultTextsOnTheButton) {
     expectFlows("", "");
@@ -92,9 +78,7 @@ struct StopRow {
     const char* text;
 };
 
-void PrintTo(const StopRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(StopRow);
 
 class SilentStop : public FuelInjectorFlowTest, public testing::WithParamInterface<StopRow> {};
 
@@ -113,7 +97,8 @@ const StopRow stopRows[] = {
     {"zero new pressure", &TFIFC::eNFP, "0"}, {"zero flow", &TFIFC::eFI, "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(FuelInjectorFlow, SilentStop, testing::ValuesIn(stopRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(FuelInjectorFlow, SilentStop, testing::ValuesIn(stopRows),
+                         qvtest::RowName{});
 
 // ---- Arithmetic errors ----------------------------------------------------------------
 

@@ -1,5 +1,4 @@
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "TestSupport.h"
@@ -10,13 +9,6 @@ namespace {
 
 std::string text(const ui::TEdit* field) {
     return field->Text().toStdString();
-}
-
-std::string rowName(const char* name) {
-    std::string out;
-    for (const char* c = name; *c; ++c)
-        out += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return out;
 }
 
 class HeaderDimensionsTest : public qvtest::WindowTest {
@@ -147,7 +139,7 @@ const CalcRow calcRows[] = {
 };
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Rows, HeaderDimensionsCalc, testing::ValuesIn(calcRows),
-                         [](const auto& info) { return rowName(info.param.name); });
+                         qvtest::RowName{});
 
 TEST_F(HeaderDimensionsTest, EmptyInputClearsEarlierResults) {
     calculate();
@@ -219,7 +211,7 @@ const DblClickRow dblClickRows[] = {
     {"text that is no number with the option cleared", false, false, "abc", 1, "abc", nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, HeaderDimensionsDblClick, testing::ValuesIn(dblClickRows),
-                         [](const auto& info) { return rowName(info.param.name); });
+                         qvtest::RowName{});
 
 TEST_F(HeaderDimensionsTest, ConvertedStrokeFeedsTheCalculation) {
     ASSERT_TRUE(Main->DBL->Checked());

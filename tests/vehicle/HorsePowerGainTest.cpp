@@ -1,5 +1,4 @@
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "TestSupport.h"
@@ -10,13 +9,6 @@ namespace {
 
 std::string text(const ui::TEdit* field) {
     return field->Text().toStdString();
-}
-
-std::string rowName(const char* name) {
-    std::string out;
-    for (const char* c = name; *c; ++c)
-        out += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return out;
 }
 
 class HorsePowerGainTest : public qvtest::WindowTest {
@@ -93,7 +85,7 @@ const EstimateRow estimateRows[] = {
     {"negative pressure", "400", "-14.696", "0"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, HorsePowerGainEstimate, testing::ValuesIn(estimateRows),
-                         [](const auto& info) { return rowName(info.param.name); });
+                         qvtest::RowName{});
 
 TEST_F(HorsePowerGainTest, PressureThatNeverParsedReadsZero) {
     qvtest::focus(w->leHP);
@@ -167,7 +159,7 @@ const ConverterRow converterRows[] = {
 };
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Rows, HorsePowerGainConverter, testing::ValuesIn(converterRows),
-                         [](const auto& info) { return rowName(info.param.name); });
+                         qvtest::RowName{});
 
 TEST_F(HorsePowerGainTest, ClearingAConverterFieldChangesNothing) {
     qvtest::type(w->leHP, QStringLiteral("100"));

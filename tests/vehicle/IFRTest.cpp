@@ -1,7 +1,5 @@
 #include <QFileInfo>
-#include <cctype>
 #include <ostream>
-#include <string>
 
 #include "TestSupport.h"
 #include "ui/Clipboard.h"
@@ -9,31 +7,11 @@
 
 namespace {
 
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
-    }
-};
-
 const QString Untouched = QStringLiteral("clipboard before the key");
 
-QPoint cellCenter(ui::TStringGrid* grid, int col, int row) {
-    return grid->visualItemRect(grid->item(row, col)).center();
-}
-
-// Clicks a cell as the user does; Shift extends the selection from the last cell clicked.
-void clickCell(ui::TStringGrid* grid, int col, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cellCenter(grid, col, row));
-}
-
-void selectCells(ui::TStringGrid* grid, int left, int top, int right, int bottom) {
-    clickCell(grid, left, top);
-    clickCell(grid, right, bottom, Qt::ShiftModifier);
-}
+using qvtest::cellCenter;
+using qvtest::clickCell;
+using qvtest::selectCells;
 
 class IFRTest : public qvtest::WindowTest {
 protected:
@@ -74,9 +52,7 @@ struct PressureRow {
     const char* kpa;
 };
 
-void PrintTo(const PressureRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(PressureRow);
 
 class FlowTablePressureColumns : public IFRTest, public testing::WithParamInterface<PressureRow> {};
 
@@ -106,7 +82,8 @@ const PressureRow pressureRows[] = {
     {"80 kPa", 17, "11.6032", "80"},
 };
 
-INSTANTIATE_TEST_SUITE_P(IFR, FlowTablePressureColumns, testing::ValuesIn(pressureRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(IFR, FlowTablePressureColumns, testing::ValuesIn(pressureRows),
+                         qvtest::RowName{});
 
 TEST_F(IFRTest, TitlesFromTheStart) {
     EXPECT_EQ(IFRf->IFRc->Rows(0),
@@ -159,9 +136,7 @@ struct StopRow {
     const char* text;
 };
 
-void PrintTo(const StopRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(StopRow);
 
 class FlowTableSilentStop : public IFRTest, public testing::WithParamInterface<StopRow> {};
 
@@ -188,7 +163,7 @@ const StopRow stopRows[] = {
     {"zero rail pressure", &TIFRf::eFRP, "0"},   {"zero rated flow", &TIFRf::eIRFR, "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(IFR, FlowTableSilentStop, testing::ValuesIn(stopRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(IFR, FlowTableSilentStop, testing::ValuesIn(stopRows), qvtest::RowName{});
 
 TEST_F(IFRTest, ZeroWrittenOtherwiseIsCalculated) {
     enter("43.5", "00", "0.0");
@@ -206,9 +181,7 @@ struct ErrorRow {
     const char* error;
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ErrorRow);
 
 class FlowTableDivisionErrors : public IFRTest, public testing::WithParamInterface<ErrorRow> {};
 
@@ -228,7 +201,8 @@ const ErrorRow errorRows[] = {
     {"rated and rail pressure zero", "0.0", "00", "Invalid floating point operation."},
 };
 
-INSTANTIATE_TEST_SUITE_P(IFR, FlowTableDivisionErrors, testing::ValuesIn(errorRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(IFR, FlowTableDivisionErrors, testing::ValuesIn(errorRows),
+                         qvtest::RowName{});
 
 TEST_F(IFRTest, RatedPressureThatNeverParsedIsZero) {
     enter("psi", "58", "42");
@@ -343,9 +317,7 @@ struct KeyRow {
     bool copies;
 };
 
-void PrintTo(const KeyRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(KeyRow);
 
 class FlowTableCopyKeys : public IFRTest, public testing::WithParamInterface<KeyRow> {};
 
@@ -372,7 +344,7 @@ const KeyRow keyRows[] = {
     {"digit 4", Qt::Key_4, Qt::NoModifier, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(IFR, FlowTableCopyKeys, testing::ValuesIn(keyRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(IFR, FlowTableCopyKeys, testing::ValuesIn(keyRows), qvtest::RowName{});
 
 TEST_F(IFRTest, CopyKeepsTextsOutsideLatin1) {
     IFRf->IFRc->setCells(2, 1, QStringLiteral("\u2248 5 \u20ac"));

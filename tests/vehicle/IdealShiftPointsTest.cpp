@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleShiftRow{"zeroWrittenOtherwiseIsANumber", "0.0", "4.23", "7000", "0",
                                      ""},
                       SingleShiftRow{"leadingZerosRead", "2.53", "4.23", "07000", "4186", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 TEST_F(ShiftPointsTest, SingleShiftClearsEarlierResultsWhenInputIsMissing) {
     qvtest::click(SP->bSPC);
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SpeedometerFactor,
                                            FactorRow{"one", "1", "64.4"},
                                            FactorRow{"notANumber", "abc", "64.4"},
                                            FactorRow{"zeroWrittenOtherwise", "0.0", "0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qvtest::RowName{});
 
 TEST_F(ShiftPointsTest, GapInTheMiddleOfTheTable) {
     qvtest::retype(SP->eR[3], QString());
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, MissingSpeedInput,
                                            SpeedInputRow{"emptyRearGear", "25.5", ""},
                                            SpeedInputRow{"zeroRearGear", "25.5", "0"},
                                            SpeedInputRow{"diameterNotANumber", "abc", "3.15"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qvtest::RowName{});
 
 struct TableFaultRow {
     const char* name;
@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableFaultRow{"zeroOverZero", 1, "0.0", "Invalid floating point operation.", {}},
         TableFaultRow{
             "zeroRearGear", 0, "0.0", "Floating point division by zero.", {"4186/2814/"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 struct GearsRow {
     const char* name;
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TopGearWithoutRepeat,
                                            GearsRow{"eightGears", 8, "353.2"},
                                            GearsRow{"nineGears", 9, "403.2"},
                                            GearsRow{"tenGears", 10, "439.9"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qvtest::RowName{});
 
 // ---------------------------------------------------------------- built-in cars
 
@@ -434,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
                10,
                {"4647/2353/71.7", "4868/2132/107.9", "5467/1533/155.2", "5303/1697/198.7",
                 "4550/2450/262.2", "5000/0/288.2"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qvtest::RowName{});
 
 TEST_F(ShiftPointsTest, BuiltInCarsRepeatTheirTopRatio) {
     ASSERT_EQ(TSP::builtInCars().size(), static_cast<size_t>(builtInItems.size()));
@@ -694,7 +694,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveRefusesName,
                                            BadNameRow{"backslash", "a\\b"},
                                            BadNameRow{"colon", "c:d"}, BadNameRow{"dot", "."},
                                            BadNameRow{"dots", ".."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qvtest::RowName{});
 
 TEST_F(ShiftPointsTest, LoadOfAMissingNameAnsweredYesRemovesIt) {
     dialogs.answers.push_back(ui::mrYes);

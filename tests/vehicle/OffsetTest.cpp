@@ -1,4 +1,3 @@
-#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -6,17 +5,6 @@
 #include "vehicle/offset.h"
 
 namespace {
-
-// Names each instance of a table-driven test after its row's name.
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
-    }
-};
 
 class OffsetTest : public qvtest::WindowTest {
 protected:
@@ -49,9 +37,7 @@ struct ClearanceRow {
     const char* outside;
 };
 
-void PrintTo(const ClearanceRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ClearanceRow);
 
 class Clearances : public OffsetTest, public testing::WithParamInterface<ClearanceRow> {};
 
@@ -87,7 +73,7 @@ const ClearanceRow clearanceRows[] = {
      "The inside clearance will be 68.9mm MORE ", "The outside clearance will RETRACT -108.9mm "},
 };
 
-INSTANTIATE_TEST_SUITE_P(Offset, Clearances, testing::ValuesIn(clearanceRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(Offset, Clearances, testing::ValuesIn(clearanceRows), qvtest::RowName{});
 
 TEST_F(OffsetTest, DefaultsAndTextOfTheMemo) {
     EXPECT_EQ(OC->CR->Lines(), QStringList());
@@ -144,9 +130,7 @@ struct StepRow {
     const char* after;
 };
 
-void PrintTo(const StepRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(StepRow);
 
 class StepButtons : public OffsetTest, public testing::WithParamInterface<StepRow> {};
 
@@ -186,7 +170,7 @@ const StepRow stepRows[] = {
     {"width step keeps the decimals", &TOC::A4, &TOC::NWWidth, "8.125", "8.625"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Offset, StepButtons, testing::ValuesIn(stepRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(Offset, StepButtons, testing::ValuesIn(stepRows), qvtest::RowName{});
 
 TEST_F(OffsetTest, OffsetStepOnEmptyFieldStepsFromZero) {
     qvtest::retype(OC->CWOffset, QString());

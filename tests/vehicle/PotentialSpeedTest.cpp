@@ -1,6 +1,4 @@
-#include <cctype>
 #include <ostream>
-#include <string>
 
 #include "TestSupport.h"
 #include "vehicle/PotentialSpeed.h"
@@ -82,19 +80,7 @@ struct BlankRow {
     const char* text;
 };
 
-void PrintTo(const BlankRow& row, std::ostream* os) {
-    *os << row.name;
-}
-
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
-    }
-};
+QVTEST_PRINTS_NAME(BlankRow);
 
 class BlankInput : public PotentialSpeedTest, public testing::WithParamInterface<BlankRow> {};
 
@@ -114,7 +100,8 @@ const BlankRow blankRows[] = {
     {"zero rear ratio", &TVPS::ERG, "0"}, {"zero gear ratio", &TVPS::ETGR, "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(PotentialSpeed, BlankInput, testing::ValuesIn(blankRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(PotentialSpeed, BlankInput, testing::ValuesIn(blankRows),
+                         qvtest::RowName{});
 
 TEST_F(PotentialSpeedTest, TypedZeroRpmEmptiesTheOutputs) {
     qvtest::click(VPS->bCPS);

@@ -66,9 +66,7 @@ struct ResultRow {
     const char* hint;
 };
 
-void PrintTo(const ResultRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ResultRow);
 
 class QmResults : public QuarterMileTest, public testing::WithParamInterface<ResultRow> {};
 
@@ -146,8 +144,7 @@ const ResultRow resultRows[] = {
     {"ZeroSpeedPowerDividesByConstantsOnly", Rear, {{"eSPD", "00"}}, "bCHPS", "0 BHP", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, QmResults, testing::ValuesIn(resultRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, QmResults, testing::ValuesIn(resultRows), qvtest::RowName{});
 
 // ---------------------------------------------------------- missing fields
 
@@ -159,9 +156,7 @@ struct MissingRow {
     std::pair<const char*, const char*> yellow;
 };
 
-void PrintTo(const MissingRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(MissingRow);
 
 class QmMissing : public QuarterMileTest, public testing::WithParamInterface<MissingRow> {};
 
@@ -195,8 +190,7 @@ const MissingRow missingRows[] = {
     {"WeightFromSpeedEmptyPower", "eEHP", "", "bCWS", {"eEHP", "eSPD"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, QmMissing, testing::ValuesIn(missingRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, QmMissing, testing::ValuesIn(missingRows), qvtest::RowName{});
 
 TEST_F(QuarterMileTest, NextCalculationResetsTheColours) {
     qvtest::retype(field("eCW"), QString());
@@ -220,9 +214,7 @@ struct ErrorRow {
     const char* factorAfter;  // ePowerLF once the error is shown
 };
 
-void PrintTo(const ErrorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ErrorRow);
 
 class QmErrors : public QuarterMileTest, public testing::WithParamInterface<ErrorRow> {};
 
@@ -264,8 +256,7 @@ const ErrorRow errorRows[] = {
     {"ZeroSpeedForWeight", Rear, {{"eSPD", "00"}}, "bCWS", zeroDivide, "0.85"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, QmErrors, testing::ValuesIn(errorRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, QmErrors, testing::ValuesIn(errorRows), qvtest::RowName{});
 
 TEST_F(QuarterMileTest, NegativeFrontDriveRootIsADomainError) {
     choose(Front);
@@ -307,9 +298,7 @@ struct DoubleClickRow {
     const char* expected;
 };
 
-void PrintTo(const DoubleClickRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(DoubleClickRow);
 
 class QmDoubleClick : public QuarterMileTest, public testing::WithParamInterface<DoubleClickRow> {};
 
@@ -337,7 +326,7 @@ const DoubleClickRow doubleClickRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, QmDoubleClick, testing::ValuesIn(doubleClickRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qvtest::RowName{});
 
 TEST_F(QuarterMileTest, PowerDoubleClickRunsThePowerLossStep) {
     qvtest::retype(ET->ePowerLF, QString());

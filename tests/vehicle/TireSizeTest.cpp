@@ -1,4 +1,3 @@
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
@@ -25,18 +24,9 @@ struct Size {
 constexpr Size Default{"275", "35", "18"};  // 25.579 inches
 constexpr Size Larger{"285", "40", "18"};   // 26.976 inches
 
-// Picks an item from the drop-down list with the mouse, as a user does.
-void choose(TComboBox* box, int index) {
-    qvtest::focus(box);
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    const QModelIndex item = view->model()->index(index, 0);
-    view->scrollTo(item);
-    qvtest::processEvents();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    qvtest::processEvents();
-}
+using qvtest::choose;
 
+// Picks the item with this text from the drop-down list.
 void choose(TComboBox* box, const QString& text) {
     const int index = box->itemsIndexOf(text);
     ASSERT_GE(index, 0) << text.toStdString();
@@ -124,13 +114,7 @@ TEST_P(TireDiameter, ShowsDiameterHeightAndPercentage) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TireDiameter, ::testing::ValuesIn(DiameterCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, TireDiameter, ::testing::ValuesIn(DiameterCases), qvtest::RowName{});
 
 TEST_F(TireSizeTest, DiameterFieldsStartInInfoColour) {
     EXPECT_EQ(w->OldTireD->Color(), ui::clInfoBk);
@@ -302,12 +286,7 @@ TEST_P(RatioButtons, WriteTheQuotientTimesTheThirdField) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RatioButtons, ::testing::ValuesIn(RatioCases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, RatioButtons, ::testing::ValuesIn(RatioCases), qvtest::RowName{});
 
 TEST_F(TireSizeTest, RatioButtonWithoutItsThirdFieldPaintsThemYellow) {
     diameter(w->OT, Default);
@@ -421,12 +400,7 @@ TEST_P(DateCodes, GiveMonthAndYear) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DateCodes, ::testing::ValuesIn(DateCases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, DateCodes, ::testing::ValuesIn(DateCases), qvtest::RowName{});
 
 TEST_F(TireSizeTest, DateCodeThatIsNoNumberIsAnErrorAndKeepsTheResult) {
     qvtest::click(w->CalcDate);
@@ -692,12 +666,7 @@ TEST_P(AxleCodes, PickedRowGivesRatioAndHint) {
     EXPECT_EQ(w->cbOriginalRatio->item(c.item), QString::fromLatin1(RpoAxleCodes[c.item - 1].item));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AxleCodes, ::testing::ValuesIn(AxleCases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, AxleCodes, ::testing::ValuesIn(AxleCases), qvtest::RowName{});
 
 TEST_F(TireSizeTest, TwoSpeedRatioIsNoNumberForTheRatioButtons) {
     diameter(w->OT, Default);

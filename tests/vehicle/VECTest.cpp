@@ -1,6 +1,4 @@
-#include <cctype>
 #include <ostream>
-#include <string>
 
 #include "TestSupport.h"
 #include "ui/Clipboard.h"
@@ -8,30 +6,10 @@
 
 namespace {
 
-struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        std::string out;
-        for (const char c : std::string(info.param.name))
-            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return out;
-    }
-};
-
 const QString Untouched = QStringLiteral("clipboard before the key");
 
-QPoint cellCenter(ui::TStringGrid* grid, int col, int row) {
-    return grid->visualItemRect(grid->item(row, col)).center();
-}
-
-void clickCell(ui::TStringGrid* grid, int col, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cellCenter(grid, col, row));
-}
-
-void selectCells(ui::TStringGrid* grid, int left, int top, int right, int bottom) {
-    clickCell(grid, left, top);
-    clickCell(grid, right, bottom, Qt::ShiftModifier);
-}
+using qvtest::clickCell;
+using qvtest::selectCells;
 
 class VECTest : public qvtest::WindowTest {
 protected:
@@ -68,9 +46,7 @@ struct FactorRow {
     const char* factor;
 };
 
-void PrintTo(const FactorRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(FactorRow);
 
 class VEFactors : public VECTest, public testing::WithParamInterface<FactorRow> {};
 
@@ -90,7 +66,7 @@ const FactorRow factorRows[] = {
     {"row 19", 19, "0.2"}, {"row 20", 20, "0.1"}, {"row 21 slightly below zero", 21, "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEFactors, testing::ValuesIn(factorRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEFactors, testing::ValuesIn(factorRows), qvtest::RowName{});
 
 TEST_F(VECTest, TitlesFromTheStart) {
     EXPECT_EQ(gridRow(0), titles);
@@ -112,9 +88,7 @@ struct ResultRow {
     QStringList cells;
 };
 
-void PrintTo(const ResultRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ResultRow);
 
 class VEResults : public VECTest, public testing::WithParamInterface<ResultRow> {};
 
@@ -142,7 +116,7 @@ const ResultRow resultRows[] = {
      {"288.705535889", "0", "0.860826373", "11.55%", "0.771724641", "0", "322.038879395"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEResults, testing::ValuesIn(resultRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEResults, testing::ValuesIn(resultRows), qvtest::RowName{});
 
 TEST_F(VECTest, CalculatingTwiceGivesTheSameGrids) {
     qvtest::click(VEF->CalcB);
@@ -193,9 +167,7 @@ struct BlueRow {
     ui::TEdit* (*field)(TVEF*);
 };
 
-void PrintTo(const BlueRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(BlueRow);
 
 class VEEmptyField : public VECTest, public testing::WithParamInterface<BlueRow> {};
 
@@ -235,7 +207,7 @@ const BlueRow blueRows[] = {
     {"custom factor 1", &edit<&TVEF::CFe>},  {"custom factor 2", &edit<&TVEF::CFe2>},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEEmptyField, testing::ValuesIn(blueRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEEmptyField, testing::ValuesIn(blueRows), qvtest::RowName{});
 
 TEST_F(VECTest, BlanksAreNotEmpty) {
     qvtest::retype(VEF->VEVe2, QStringLiteral(" "));
@@ -298,9 +270,7 @@ struct ConvertRow {
     const char* kelvin;
 };
 
-void PrintTo(const ConvertRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(ConvertRow);
 
 class VEConverter : public VECTest, public testing::WithParamInterface<ConvertRow> {};
 
@@ -325,7 +295,7 @@ const ConvertRow convertRows[] = {
     {"absolute zero", &TVEF::Ke1, "0", "-273.15", "-459.67", "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEConverter, testing::ValuesIn(convertRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEConverter, testing::ValuesIn(convertRows), qvtest::RowName{});
 
 TEST_F(VECTest, ConverterDefaults) {
     EXPECT_EQ(VEF->Ce1->Text(), QStringLiteral("45"));
@@ -377,9 +347,7 @@ struct GridCopyRow {
     const char* copied;
 };
 
-void PrintTo(const GridCopyRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(GridCopyRow);
 
 class VEGridCopy : public VECTest, public testing::WithParamInterface<GridCopyRow> {};
 
@@ -417,7 +385,7 @@ const GridCopyRow gridCopyRows[] = {
     {"difference Shift C", &TVEF::Diff, {0, 1, 0, 3}, Qt::ShiftModifier, nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEGridCopy, testing::ValuesIn(gridCopyRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEGridCopy, testing::ValuesIn(gridCopyRows), qvtest::RowName{});
 
 TEST_F(VECTest, TitlesAreNeverSelected) {
     EXPECT_EQ(VEF->VEG1->Selection(), (ui::GridRect{0, 1, 0, 1}));
@@ -438,9 +406,7 @@ struct InputRow {
     bool digitsOnly;
 };
 
-void PrintTo(const InputRow& row, std::ostream* os) {
-    *os << row.name;
-}
+QVTEST_PRINTS_NAME(InputRow);
 
 class VEInputs : public VECTest, public testing::WithParamInterface<InputRow> {};
 
@@ -469,7 +435,7 @@ const InputRow inputRows[] = {
     {"ECTe2", &TVEF::ECTe2, "     ECT (*F)          ", "212", "ECT (*F) ", "", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(VEC, VEInputs, testing::ValuesIn(inputRows), RowName{});
+INSTANTIATE_TEST_SUITE_P(VEC, VEInputs, testing::ValuesIn(inputRows), qvtest::RowName{});
 
 TEST_F(VECTest, DigitsOnlyFieldsRefuseOtherKeys) {
     qvtest::retype(VEF->MAPe1, QStringLiteral("1.5k"));
