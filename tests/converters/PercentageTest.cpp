@@ -47,6 +47,13 @@ protected:
 };
 
 TEST_F(PercentageTest, ControlsAsLaidOut) {
+    EXPECT_EQ(w->Caption(), QStringLiteral("Percentage"));
+    EXPECT_EQ(w->ClientWidth(), 298);
+    EXPECT_EQ(w->ClientHeight(), 192);
+    EXPECT_EQ(w->borderStyle(), ui::BorderStyle::bsSingle);
+    EXPECT_EQ(w->BorderIcons(), (QStringList{"biSystemMenu", "biMinimize"}));
+    EXPECT_EQ(w->Position(), ui::WindowPosition::poScreenCenter);
+    EXPECT_TRUE(w->ShowHint());
     EXPECT_EQ(w->leLow->EditLabel()->Caption(), QStringLiteral("Lower Number"));
     EXPECT_EQ(w->leHigh->EditLabel()->Caption(), QStringLiteral("Higher Number"));
     EXPECT_TRUE(w->ePercentage->ReadOnly());

@@ -63,6 +63,26 @@ TEST_F(RingSTest, StartsWithCaptionsThatAreNotItems) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(labels[i]->Caption(), QString::fromLatin1(captions[i]));
 }
 
+TEST_F(RingSTest, WindowAsLaidOut) {
+    EXPECT_EQ(w->Caption(), QStringLiteral("Ring Size Converter"));
+    EXPECT_EQ(w->ClientWidth(), 342);
+    EXPECT_EQ(w->ClientHeight(), 234);
+    EXPECT_EQ(w->borderStyle(), ui::BorderStyle::bsSingle);
+    EXPECT_EQ(w->BorderIcons(), (QStringList{"biSystemMenu", "biMinimize"}));
+    EXPECT_EQ(w->Position(), ui::WindowPosition::poScreenCenter);
+    // Two columns of five lists, each under its label.
+    const ui::TLabel* labels[] = {w->Label1, w->Label2, w->Label3, w->Label4, w->Label5,
+                                  w->Label6, w->Label7, w->Label8, w->Label9, w->Label10};
+    const auto lists = w->lists();
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const TComboBox* column = lists[i % 2];
+        EXPECT_EQ(lists[i]->Left(), column->Left()) << lists[i]->objectName().toStdString();
+        EXPECT_EQ(labels[i]->Left(), lists[i]->Left()) << lists[i]->objectName().toStdString();
+        EXPECT_LT(labels[i]->Top(), lists[i]->Top()) << lists[i]->objectName().toStdString();
+    }
+    EXPECT_LT(w->American->Left() + w->American->Width(), w->British->Left());
+}
+
 TEST_F(RingSTest, TabOrder) {
     QStringList order;
     QWidget* next = w->American;

@@ -55,6 +55,27 @@ TEST_F(TimeTravelTest, StartsAsLaidOut) {
     EXPECT_EQ(TimeF->cbSUnit->Text(), QStringLiteral("Metres per Second"));
     EXPECT_EQ(TimeF->cbSUnit->ItemIndex(), -1);
     EXPECT_EQ(TimeF->cbSUnit->itemsCount(), 10);
+    EXPECT_EQ(TimeF->cbDUnit->Items(),
+              (QStringList{"Kilometres", "Metres", "Millimetres", "Centimetres", "Inches", "Feet",
+                           "Yards", "Fathoms", "Miles", "Nautical Miles", "Leagues (UK Land)",
+                           "Leagues (UK Sea)", "Leagues (US)", "Geographical Miles", "Light Year",
+                           "Light Year 365"}));
+    EXPECT_EQ(TimeF->cbSUnit->Items(),
+              (QStringList{"Kilometers per Hour", "Metres per Second", "Metres per Minute",
+                           "Feet per Second", "Feet per Minute", "Miles per Hour", "Knot (UK)",
+                           "Knot (US)", "Mach (Dry air at sea level)", "Speed Of Light"}));
+    const std::pair<ui::TLabeledEdit*, const char*> captions[] = {
+        {TimeF->leDistance, "Distance:"},     {TimeF->leSpeed, "Speed:"},
+        {TimeF->leHours, "Hours:"},           {TimeF->leMinutes, "Minutes:"},
+        {TimeF->leSeconds, "Seconds:"},       {TimeF->leFLat, "From Latitude:"},
+        {TimeF->leFLong, "From Longitude:"},  {TimeF->leTLat, "To Latitude:"},
+        {TimeF->leTLong, "To Longitude:"},    {TimeF->leDKM, "Kilometers:"},
+        {TimeF->leDMile, "Miles:"},           {TimeF->leDNMile, "Nautical Miles:"}};
+    for (const auto& [field, caption] : captions)
+        EXPECT_EQ(field->EditLabel()->Caption(), QLatin1String(caption));
+    EXPECT_EQ(TimeF->bbCalcTime->Caption(), QStringLiteral("Time"));
+    EXPECT_EQ(TimeF->bbSpeed->Caption(), QStringLiteral("Speed"));
+    EXPECT_EQ(TimeF->bbCalcDistance->Caption(), QStringLiteral("Distance"));
     for (ui::TLabeledEdit* f :
          {TimeF->leDistance, TimeF->leSpeed, TimeF->leHours, TimeF->leMinutes, TimeF->leSeconds})
         EXPECT_TRUE(f->NumbersOnly()) << f->objectName().toStdString();
@@ -69,8 +90,18 @@ TEST_F(TimeTravelTest, StartsAsLaidOut) {
     EXPECT_EQ(TimeF->leFLong->Text(), QStringLiteral("48.00"));
     EXPECT_EQ(TimeF->leTLat->Text(), QStringLiteral("51.30"));
     EXPECT_EQ(TimeF->leTLong->Text(), QStringLiteral("0.30"));
-    EXPECT_EQ(TimeF->leFLat->Color(), ui::clLime);
-    EXPECT_EQ(TimeF->leTLong->Color(), ui::clAqua);
+    for (ui::TLabeledEdit* f : {TimeF->leFLat, TimeF->leFLong})
+        EXPECT_EQ(f->Color(), ui::clLime) << f->objectName().toStdString();
+    for (ui::TLabeledEdit* f : {TimeF->leTLat, TimeF->leTLong})
+        EXPECT_EQ(f->Color(), ui::clAqua) << f->objectName().toStdString();
+    for (ui::TComboBox* box :
+         {TimeF->cbFLatDir, TimeF->cbFLongDir, TimeF->cbTLatDir, TimeF->cbTLongDir})
+        EXPECT_EQ(box->charCase(), ui::TComboBox::CharCase::ecUpperCase);
+    EXPECT_EQ(TimeF->cbFLatDir->Text(), QStringLiteral("N"));
+    EXPECT_EQ(TimeF->cbFLongDir->Text(), QStringLiteral("E"));
+    EXPECT_EQ(TimeF->cbTLatDir->Text(), QStringLiteral("N"));
+    EXPECT_EQ(TimeF->cbFLongDir->Items(), (QStringList{"E", "W"}));
+    EXPECT_EQ(TimeF->cbTLatDir->Items(), (QStringList{"N", "S"}));
     EXPECT_EQ(TimeF->cbTLongDir->Text(), QStringLiteral("W"));
     EXPECT_EQ(TimeF->cbTLongDir->Items(), (QStringList{"E", "W"}));
     EXPECT_EQ(TimeF->cbFLatDir->Items(), (QStringList{"N", "S"}));
@@ -80,6 +111,28 @@ TEST_F(TimeTravelTest, StartsAsLaidOut) {
         EXPECT_EQ(f->Text(), QString());
     }
     EXPECT_EQ(TimeF->BitBtn1->Caption(), QStringLiteral("Calculate Distance"));
+
+    EXPECT_EQ(TimeF->DistanceUnitFactor, 1);
+    EXPECT_EQ(TimeF->SpeedUnitFactor, 1);
+    EXPECT_EQ(TimeF->TravelDistance, 0);
+    EXPECT_EQ(TimeF->TravelSpeed, 0);
+    EXPECT_EQ(TimeF->TravelSeconds, 0);
+    EXPECT_EQ((QList<QChar>{TimeF->FLatDir, TimeF->FLongDir, TimeF->TLatDir, TimeF->TLongDir}),
+              (QList<QChar>{u'N', u'E', u'N', u'W'}));
+}
+
+// The start values through the three buttons: 5 whole seconds, then 200 m/s, then 1000 m.
+TEST_F(TimeTravelTest, TimeThenSpeedThenDistanceFromTheStartValues) {
+    qvtest::click(TimeF->bbCalcTime);
+    EXPECT_EQ(hms(), (QStringList{"0", "0", "5"}));
+    EXPECT_EQ(colours(), (QList<ui::TColor>{W, W, Y, Y, Y}));
+    qvtest::click(TimeF->bbSpeed);
+    EXPECT_EQ(TimeF->leSpeed->Text(), QStringLiteral("200"));
+    EXPECT_EQ(colours(), (QList<ui::TColor>{W, Y, W, W, W}));
+    qvtest::click(TimeF->bbCalcDistance);
+    EXPECT_EQ(TimeF->leDistance->Text(), QStringLiteral("1000"));
+    EXPECT_EQ(colours(), (QList<ui::TColor>{Y, W, W, W, W}));
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'|').toStdString();
 }
 
 // ---------------------------------------------------------------- time from distance and speed
@@ -518,6 +571,15 @@ TEST_F(TimeTravelTest, DirectionListsShowTheirLetterInUpperCase) {
     choose(TimeF->cbFLongDir, QStringLiteral("x"));
     EXPECT_EQ(TimeF->cbFLongDir->Text(), QStringLiteral("X"));
     EXPECT_EQ(TimeF->FLongDir, u'E');
+}
+
+TEST_F(TimeTravelTest, TextTypedAfterTheLetterChoosesNoDirection) {
+    // "NS" begins no item: the list shows the text, the latitude stays north.
+    qvtest::type(TimeF->cbFLatDir, QStringLiteral("S"));
+    EXPECT_EQ(TimeF->cbFLatDir->Text(), QStringLiteral("NS"));
+    EXPECT_EQ(TimeF->FLatDir, u'N');
+    qvtest::click(TimeF->BitBtn1);
+    EXPECT_EQ(TimeF->leDMile->Text(), QStringLiteral("2895.801"));
 }
 
 TEST_F(TimeTravelTest, AnEmptyCoordinateCalculatesNothing) {

@@ -191,6 +191,9 @@ TEST_F(TimeUnitsTest, StartsAsLaidOut) {
     EXPECT_EQ(TimeF->ClientWidth(), 567);
     EXPECT_EQ(TimeF->ClientHeight(), 720);
     EXPECT_TRUE(TimeF->ShowHint());
+    EXPECT_EQ(TimeF->borderStyle(), ui::BorderStyle::bsSingle);
+    EXPECT_EQ(TimeF->BorderIcons(), (QStringList{"biSystemMenu", "biMinimize"}));
+    EXPECT_EQ(TimeF->Position(), ui::WindowPosition::poScreenCenter);
     const QStringList captions{"Millennium", "Century", "Decade", "Years",   "Months",
                                "Weeks",      "Days",    "Hours",  "Minutes", "Seconds"};
     const conv::ConverterGroup& g = TimeF->converter();
@@ -204,8 +207,17 @@ TEST_F(TimeUnitsTest, StartsAsLaidOut) {
         EXPECT_EQ(f->Width(), 130);
         EXPECT_EQ(f->TabOrder(), i);
         EXPECT_EQ(f->Text(), QString());
+        // Millennium to months on the left, weeks to seconds on the right.
+        EXPECT_EQ(f->Left(), g.field(i < 5 ? 0 : 5)->Left()) << kUnits[i];
     }
+    EXPECT_LT(g.field(0)->Left() + g.field(0)->Width(), g.field(5)->Left());
     expectOnlyYellow(g, nullptr);
+    for (ui::TRadioGroup* r : {TimeF->YG, TimeF->MG, TimeF->DG}) EXPECT_EQ(r->Columns(), 2);
+    EXPECT_EQ(TimeF->YG->Caption(), QStringLiteral("Year"));
+    EXPECT_EQ(TimeF->MG->Caption(), QStringLiteral("Month"));
+    EXPECT_EQ(TimeF->DG->Caption(), QStringLiteral("Day"));
+    EXPECT_EQ(TimeF->SText->borderStyle(), ui::TStaticText::StaticBorder::sbsSunken);
+    EXPECT_FALSE(TimeF->SText->AutoSize());
     EXPECT_EQ(TimeF->YG->ItemIndex(), 4);
     EXPECT_EQ(TimeF->MG->ItemIndex(), 5);
     EXPECT_EQ(TimeF->DG->ItemIndex(), 0);
