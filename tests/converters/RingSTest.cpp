@@ -70,6 +70,9 @@ TEST_F(RingSTest, WindowAsLaidOut) {
     EXPECT_EQ(w->borderStyle(), ui::BorderStyle::bsSingle);
     EXPECT_EQ(w->BorderIcons(), (QStringList{"biSystemMenu", "biMinimize"}));
     EXPECT_EQ(w->Position(), ui::WindowPosition::poScreenCenter);
+    EXPECT_EQ(w->Shape1->Brush()->style(), ui::TBrush::Style::bsDiagCross);
+    EXPECT_EQ(w->Shape1->Width(), 342);
+    EXPECT_EQ(w->Shape1->Height(), 234);
     // Two columns of five lists, each under its label.
     const ui::TLabel* labels[] = {w->Label1, w->Label2, w->Label3, w->Label4, w->Label5,
                                   w->Label6, w->Label7, w->Label8, w->Label9, w->Label10};

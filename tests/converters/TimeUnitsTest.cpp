@@ -218,6 +218,8 @@ TEST_F(TimeUnitsTest, StartsAsLaidOut) {
     EXPECT_EQ(TimeF->DG->Caption(), QStringLiteral("Day"));
     EXPECT_EQ(TimeF->SText->borderStyle(), ui::TStaticText::StaticBorder::sbsSunken);
     EXPECT_FALSE(TimeF->SText->AutoSize());
+    for (ui::TShape* frame : {TimeF->Shape1, TimeF->Shape2, TimeF->Shape3})
+        EXPECT_EQ(frame->Brush()->style(), ui::TBrush::Style::bsDiagCross);
     EXPECT_EQ(TimeF->YG->ItemIndex(), 4);
     EXPECT_EQ(TimeF->MG->ItemIndex(), 5);
     EXPECT_EQ(TimeF->DG->ItemIndex(), 0);
