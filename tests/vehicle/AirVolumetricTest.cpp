@@ -332,6 +332,28 @@ INSTANTIATE_TEST_SUITE_P(
             "BrakeTorqueAtZeroRpm", {{"RPM", "0"}}, "bTrq", "Floating point division by zero."},
         ErrorCase{
             "MepAtZeroDisplacement", {{"DispF", "0"}}, "mepB", "Floating point division by zero."},
+        ErrorCase{"MepFromHpAtZeroDisplacement",
+                  {{"DispF", "0"}},
+                  "mep2B",
+                  "Floating point division by zero."},
+        ErrorCase{
+            "MepFromHpAtZeroRpm", {{"RPM", "0"}}, "mep2B", "Floating point division by zero."},
+        ErrorCase{
+            "BoreOverZeroStroke", {{"Stroke", "0"}}, "BoreB", "Floating point division by zero."},
+        ErrorCase{"BoreZeroOverZero",
+                  {{"DispF", "0"}, {"Stroke", "0"}},
+                  "BoreB",
+                  "Invalid floating point operation."},
+        ErrorCase{"BoreQuotientBeyondSingle",
+                  {{"DispF", "3E38"}, {"Stroke", "1E-30"}},
+                  "BoreB",
+                  "Floating point overflow."},
+        ErrorCase{
+            "StrokeOverZeroBore", {{"Bore", "0"}}, "StrokeB", "Floating point division by zero."},
+        ErrorCase{"StrokeOverZeroCylinders",
+                  {{"Cylinders", "0"}},
+                  "StrokeB",
+                  "Floating point division by zero."},
         ErrorCase{"CompressionOverEmptyChamber",
                   {{"CylVol", "500"}, {"ChamVol", "0"}, {"leHGThick", "0"}, {"leDHieghtC", "0"}},
                   "CompRB",

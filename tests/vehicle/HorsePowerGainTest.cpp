@@ -121,6 +121,16 @@ TEST_F(HorsePowerGainTest, EmptyingAFieldKeepsTheEstimateUntilTheOtherIsEdited) 
     EXPECT_EQ(text(w->eCHP), "");
 }
 
+TEST_F(HorsePowerGainTest, EmptyingThePressureKeepsTheEstimateUntilThePowerIsEdited) {
+    qvtest::retype(w->ePBHP, QStringLiteral("400"));
+    ASSERT_EQ(text(w->eCHP), "590.528");
+    qvtest::retype(w->ePBP, QString());
+    EXPECT_EQ(text(w->eCHP), "590.528");
+    qvtest::type(w->ePBHP, QStringLiteral("0"));
+    EXPECT_EQ(text(w->eCHP), "");
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
 struct ConverterRow {
     const char* name;
     int field;  // index into the converter row

@@ -121,6 +121,13 @@ TEST_F(PotentialSpeedTest, ZeroRatioIsADivisionByZero) {
     expectSpeeds("", "");
 }
 
+TEST_F(PotentialSpeedTest, RatioThatNeverParsedIsAZeroNotCaught) {
+    VPS->ETGR->setText(QStringLiteral("abc"));
+    qvtest::click(VPS->bCPS);
+    EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("Floating point division by zero.")});
+    expectSpeeds("", "");
+}
+
 TEST_F(PotentialSpeedTest, ZeroOverZeroIsAnInvalidOperation) {
     VPS->ERPM->setText(QStringLiteral("00"));
     VPS->ETGR->setText(QStringLiteral("0.0"));
