@@ -77,6 +77,41 @@ TEST_F(GPSTest, StartTexts) {
     EXPECT_TRUE(w->leDegDD->Font()->Style().contains(QStringLiteral("fsBold")));
 }
 
+TEST_F(GPSTest, LabelsAboveTheirFields) {
+    QStringList labels;
+    for (TLabeledEdit* e :
+         {w->leDegDD, w->leDegDDDD, w->leDD_DDDD, w->leGPSDD, w->leGPSMM, w->leGPSMMMM,
+          w->leDD_MM_MMMM, w->leDMSDD, w->leDMSMM, w->leDMSSS, w->leDD_MM_SS}) {
+        labels << e->EditLabel()->Caption();
+        EXPECT_EQ(e->labelPosition(), ui::LabelPosition::lpAbove) << e->Name().toStdString();
+        EXPECT_TRUE(e->EditLabel()->Font()->Style().contains(QStringLiteral("fsBold")))
+            << e->Name().toStdString();
+    }
+    EXPECT_EQ(joined(labels), joined({"DD", "DDDD", "DD.DDDD", "DD", "MM", "MMMM", "DD MM.MMMM",
+                                      "DD", "MM", "SS", "DD MM SS"}));
+    EXPECT_EQ(joined({w->gbDeg->Caption(), w->gbGPS->Caption(), w->BitBtn1->Caption(),
+                      w->BitBtn2->Caption(), w->BitBtn3->Caption()}),
+              joined({"Degree:", "GPS Coordinate:", "Convert", "Convert", "Convert"}));
+    EXPECT_EQ(w->cbDMSDir->Items(), (QStringList{"N", "S", "E", "W", "N"}));
+    EXPECT_EQ(w->cbGPSDir->ItemIndex(), 0);
+    EXPECT_EQ(w->cbDMSDir->ItemIndex(), 0);
+}
+
+// The groups take the focus in the order minute form, degrees, second form.
+TEST_F(GPSTest, TabOrder) {
+    const std::vector<QWidget*> order = {w->leGPSDD,      w->leGPSMM,  w->leGPSMMMM,  w->cbGPSDir,
+                                         w->leDD_MM_MMMM, w->BitBtn2,  w->leDegDD,    w->leDegDDDD,
+                                         w->leDD_DDDD,    w->BitBtn3,  w->leDMSDD,    w->leDMSMM,
+                                         w->leDMSSS,      w->cbDMSDir, w->leDD_MM_SS, w->BitBtn1};
+    qvtest::focus(order.front());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        qvtest::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_TRUE(now == order[i] || order[i]->isAncestorOf(now))
+            << order[i]->objectName().toStdString();
+    }
+}
+
 TEST_F(GPSTest, InputFieldsTakeOnlyTypedDigits) {
     for (TLabeledEdit* field : {w->leDegDD, w->leDegDDDD, w->leGPSDD, w->leGPSMM, w->leGPSMMMM,
                                 w->leDMSDD, w->leDMSMM, w->leDMSSS}) {

@@ -73,6 +73,24 @@ TEST_F(IPConverterTest, StartTextsAndHints) {
                                          "6in4 Address", "IPv4-mapped Address"}));
 }
 
+TEST_F(IPConverterTest, TabOrderAndEditableFields) {
+    EXPECT_EQ(w->bConvert->Caption(), QStringLiteral("Convert"));
+    for (TLabeledEdit* e : edits()) {
+        EXPECT_FALSE(e->ReadOnly()) << e->Name().toStdString();
+        EXPECT_EQ(e->labelPosition(), ui::LabelPosition::lpLeft) << e->Name().toStdString();
+        EXPECT_TRUE(e->EditLabel()->Font()->Style().contains(QStringLiteral("fsBold")))
+            << e->Name().toStdString();
+    }
+    QList<QWidget*> order;
+    for (TLabeledEdit* e : edits()) order << e;
+    order << w->bConvert;
+    qvtest::focus(order.front());
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        qvtest::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), order[i]) << order[i]->objectName().toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- from the dotted form
 
 struct DottedRow {

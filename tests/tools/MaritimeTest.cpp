@@ -114,6 +114,76 @@ TEST_F(MaritimeTest, TabOrderSkipsTheCheckDigitFields) {
     EXPECT_TRUE(fMaritime->bbIMOCheck->hasFocus());
 }
 
+struct FieldRow {
+    const char* name;
+    const char* label;
+    ui::LabelPosition position;
+    const char* hint;
+    int maxLength;
+    bool digitsOnly;
+    bool readOnly;
+};
+
+QVTEST_PRINTS_NAME(FieldRow);
+
+class MaritimeFields : public MaritimeTest, public testing::WithParamInterface<FieldRow> {};
+
+TEST_P(MaritimeFields, AsDefined) {
+    const FieldRow& r = GetParam();
+    auto* e = fMaritime->findChild<ui::TLabeledEdit*>(QString::fromLatin1(r.name));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->EditLabel()->Caption(), text(r.label));
+    EXPECT_EQ(e->labelPosition(), r.position);
+    EXPECT_EQ(e->Hint(), text(r.hint));
+    EXPECT_EQ(e->MaxLength(), r.maxLength);
+    EXPECT_EQ(e->NumbersOnly(), r.digitsOnly);
+    EXPECT_EQ(e->ReadOnly(), r.readOnly);
+    EXPECT_EQ(e->TabStop(), !r.readOnly);
+    EXPECT_EQ(e->Color(), r.readOnly ? ui::clInfoBk : ui::clWindow);
+}
+
+const FieldRow fieldRows[] = {
+    {"leContainerLtr", "Owner Code", ui::LabelPosition::lpAbove,
+     "Owner code three letters plus Group code one letter.", 11, false, false},
+    {"leContainerNum", "Registration Number", ui::LabelPosition::lpAbove,
+     "Six-digit Registration number plus the Check digit .", 7, true, false},
+    {"leCheckDigit", "Check Digit:", ui::LabelPosition::lpLeft,
+     "The check digit of the container number which is the last number (11th).", 0, false, true},
+    {"leIMO", "IMO:", ui::LabelPosition::lpLeft, "IMO number (7).", 7, true, false},
+    {"leIMOCheckDigit", "Check Digit:", ui::LabelPosition::lpLeft,
+     "The check digit of the IMO number which is the last number (7th).", 0, false, true},
+    {"leMMSI", "MMSI:", ui::LabelPosition::lpLeft, "Maritime Mobile Service Identity number. (9)",
+     9, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Maritime, MaritimeFields, testing::ValuesIn(fieldRows), qvtest::RowName{});
+
+TEST_F(MaritimeTest, LengthLimitsOfTheNumberFields) {
+    // Twelve characters pasted: the owner field takes eleven, which it splits.
+    paste(fMaritime->leContainerLtr, QStringLiteral("CSQU30543839"));
+    EXPECT_EQ(fMaritime->leContainerLtr->Text(), QStringLiteral("CSQU"));
+    EXPECT_EQ(fMaritime->leContainerNum->Text(), QStringLiteral("3054383"));
+    qvtest::type(fMaritime->leContainerNum, QStringLiteral("9"));
+    EXPECT_EQ(fMaritime->leContainerNum->Text(), QStringLiteral("3054383"));
+    qvtest::retype(fMaritime->leIMO, QStringLiteral("123456789"));
+    EXPECT_EQ(fMaritime->leIMO->Text(), QStringLiteral("1234567"));
+    qvtest::retype(fMaritime->leMMSI, QStringLiteral("12345678901"));
+    EXPECT_EQ(fMaritime->leMMSI->Text(), QStringLiteral("123456789"));
+}
+
+TEST_F(MaritimeTest, MemoAndTabOrderOfTheMmsiGroup) {
+    EXPECT_TRUE(fMaritime->InfoMemo2->ReadOnly());
+    EXPECT_FALSE(fMaritime->InfoMemo2->TabStop());
+    EXPECT_EQ(fMaritime->InfoMemo2->scrollBars(), ui::TMemo::ScrollStyle::ssBoth);
+    EXPECT_EQ(fMaritime->bbMMSI->Caption(), QStringLiteral("Check"));
+    EXPECT_EQ(fMaritime->bbIMOCheck->Caption(), QStringLiteral("Check"));
+    qvtest::focus(fMaritime->leIMO);
+    qvtest::pressKey(fMaritime->leIMO, Qt::Key_Tab);
+    EXPECT_TRUE(fMaritime->bbMMSI->hasFocus());
+    qvtest::pressKey(fMaritime->bbMMSI, Qt::Key_Tab);
+    EXPECT_TRUE(fMaritime->leMMSI->hasFocus());
+}
+
 // ---- Container check -----------------------------------------------------------------
 
 struct ContainerRow {

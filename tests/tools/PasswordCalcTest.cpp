@@ -48,6 +48,28 @@ TEST_F(PasswordCalcTest, StartTexts) {
     EXPECT_EQ(memo(), "");
 }
 
+TEST_F(PasswordCalcTest, CaptionsAndTabOrder) {
+    QStringList labels;
+    for (ui::TLabeledEdit* e : {w->lePassLength, w->lePassPerSec, w->lePCn, w->leNOfChars}) {
+        labels << e->EditLabel()->Caption();
+        EXPECT_EQ(e->labelPosition(), ui::LabelPosition::lpLeft) << e->Name().toStdString();
+    }
+    EXPECT_EQ(joined(labels), joined({"Password Length:", "Computing Speed:",
+                                      "Number Of Computers:", "Number Of Chars:"}));
+    EXPECT_EQ(joined({w->cbCharsLC->Caption(), w->cbCharsUC->Caption(), w->cbDigits->Caption(),
+                      w->cbSymbols->Caption(), w->cbAll->Caption(), w->bCalcPass->Caption()}),
+              joined({"Chars-Lower Case", "Chars-Upper Case", "Digits", "Symbols",
+                      "All Printable Chars", "Calculate"}));
+    const std::vector<QWidget*> order = {
+        w->lePassLength, w->lePassPerSec, w->lePCn,      w->cbCharsLC, w->cbCharsUC,   w->cbDigits,
+        w->cbSymbols,    w->cbAll,        w->leNOfChars, w->bCalcPass, w->lePassLength};
+    qvtest::focus(order.front());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        qvtest::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), order[i]) << order[i]->objectName().toStdString();
+    }
+}
+
 TEST_F(PasswordCalcTest, FieldsTakeOnlyTypedDigits) {
     for (ui::TLabeledEdit* field : {w->lePassLength, w->lePassPerSec, w->lePCn, w->leNOfChars}) {
         qvtest::retype(field, QStringLiteral("-1.5e"));
