@@ -75,6 +75,41 @@ void TEdit::setBorderStyle(EditBorder b) {
     setFrame(b == EditBorder::bsSingle);
 }
 
+namespace {
+
+// Draws a bevel on the outermost pixel ring of a control, over its own border.
+void paintBevel(QWidget* w, BevelKind kind) {
+    if (kind == BevelKind::bkNone) return;
+    QPainter p(w);
+    const QRect r = w->rect().adjusted(0, 0, -1, -1);
+    const QColor shadow = w->palette().color(QPalette::Dark);
+    const QColor light = w->palette().color(QPalette::Light);
+    if (kind == BevelKind::bkFlat) {
+        p.setPen(shadow);
+        p.drawRect(r);
+        return;
+    }
+    // Soft and tiled bevels: a lowered edge.
+    p.setPen(shadow);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(light);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+}  // namespace
+
+void TEdit::setBevelKind(BevelKind k) {
+    bevelKind_ = k;
+    update();
+}
+
+void TEdit::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    paintBevel(this, bevelKind_);
+}
+
 void TEdit::setPasswordChar(const QString& c) {
     passwordChar_ = c;
     setEchoMode(c.isEmpty() || c == QStringLiteral("#0") ? QLineEdit::Normal : QLineEdit::Password);
@@ -134,6 +169,9 @@ void TEdit::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ParentChange) boundsChanged();
 }
 
+static const QStringList bevelKindNames{QStringLiteral("bkNone"), QStringLiteral("bkTile"),
+                                        QStringLiteral("bkSoft"), QStringLiteral("bkFlat")};
+
 static std::vector<PropertyInfo> editHead() {
     std::vector<PropertyInfo> v{tag()};
     append(v, bounds());
@@ -144,6 +182,9 @@ static std::vector<PropertyInfo> editHead() {
     v.push_back(boolean<TEdit>(QStringLiteral("AutoSelect"), &TEdit::AutoSelect,
                                &TEdit::setAutoSelect,
                                [](QObject* o) { return !dynamic_cast<TEdit*>(o)->AutoSelect(); }));
+    v.push_back(enumeration<TEdit, BevelKind>(
+        QStringLiteral("BevelKind"), bevelKindNames, &TEdit::bevelKind, &TEdit::setBevelKind,
+        [](QObject* o) { return dynamic_cast<TEdit*>(o)->bevelKind() != BevelKind::bkNone; }));
     v.push_back(enumeration<TEdit, TEdit::EditBorder>(
         QStringLiteral("BorderStyle"), {QStringLiteral("bsNone"), QStringLiteral("bsSingle")},
         &TEdit::borderStyle, &TEdit::setBorderStyle, [](QObject* o) {
@@ -491,10 +532,7 @@ const ClassInfo& TStaticText::classInfo() {
         ClassInfo c = makeClass<TStaticText>(QStringLiteral("TStaticText"));
         c.properties = labelProps(false);
         c.properties.push_back(enumeration<TStaticText, TStaticText::BevelKind>(
-            QStringLiteral("BevelKind"),
-            {QStringLiteral("bkNone"), QStringLiteral("bkTile"), QStringLiteral("bkSoft"),
-             QStringLiteral("bkFlat")},
-            &TStaticText::bevelKind, &TStaticText::setBevelKind));
+            QStringLiteral("BevelKind"), bevelKindNames, &TStaticText::bevelKind, &TStaticText::setBevelKind));
         c.properties.push_back(enumeration<TStaticText, TStaticText::StaticBorder>(
             QStringLiteral("BorderStyle"),
             {QStringLiteral("sbsNone"), QStringLiteral("sbsSingle"), QStringLiteral("sbsSunken")},
@@ -621,6 +659,17 @@ void TMemo::setBorderStyle(EditBorder b) {
     setFrameStyle(b == EditBorder::bsSingle ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
 }
 
+void TMemo::setBevelKind(BevelKind k) {
+    bevelKind_ = k;
+    update();
+}
+
+bool TMemo::event(QEvent* e) {
+    const bool handled = QTextEdit::event(e);
+    if (e->type() == QEvent::Paint) paintBevel(this, bevelKind_);
+    return handled;
+}
+
 void TMemo::applyColor() {
     QPalette pal = palette();
     pal.setColor(QPalette::Base, toQColor(effectiveColor()));
@@ -641,6 +690,8 @@ const ClassInfo& TMemo::classInfo() {
         c.properties.push_back(hint());
         c.properties.push_back(enumeration<TMemo, Alignment>(
             QStringLiteral("Alignment"), alignmentNames, &TMemo::alignment, &TMemo::setAlignment));
+        c.properties.push_back(enumeration<TMemo, BevelKind>(
+            QStringLiteral("BevelKind"), bevelKindNames, &TMemo::bevelKind, &TMemo::setBevelKind));
         c.properties.push_back(enumeration<TMemo, TMemo::EditBorder>(
             QStringLiteral("BorderStyle"), {QStringLiteral("bsNone"), QStringLiteral("bsSingle")},
             &TMemo::borderStyle, &TMemo::setBorderStyle));

@@ -15,6 +15,10 @@
 
 namespace ui {
 
+// The bevel drawn around a control's border: none, tiled, soft (a lowered edge of shadow above
+// and light below) or flat (one shadow-coloured line all round).
+enum class BevelKind { bkNone, bkTile, bkSoft, bkFlat };
+
 // Single-line edit. OnChange fires synchronously on every change of the text, the program's
 // own writes included (a write of the same text is no change).
 class TEdit : public QLineEdit, public TControl {
@@ -40,6 +44,8 @@ public:
     enum class EditBorder { bsNone, bsSingle };
     EditBorder borderStyle() const { return border_; }
     void setBorderStyle(EditBorder b);
+    BevelKind bevelKind() const { return bevelKind_; }
+    void setBevelKind(BevelKind k);
     QString PasswordChar() const { return passwordChar_; }
     void setPasswordChar(const QString& c);
     enum class CharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -65,6 +71,7 @@ protected:
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     // Keeps a bound label in place (labelled edits).
     virtual void boundsChanged() {}
 
@@ -74,6 +81,7 @@ private:
     bool autoSelect_ = true;
     Alignment alignment_ = Alignment::taLeftJustify;
     EditBorder border_ = EditBorder::bsSingle;
+    BevelKind bevelKind_ = BevelKind::bkNone;
     QString passwordChar_;
     CharCase charCase_ = CharCase::ecNormal;
 };
@@ -169,7 +177,7 @@ public:
     enum class StaticBorder { sbsNone, sbsSingle, sbsSunken };
     StaticBorder borderStyle() const { return staticBorder_; }
     void setBorderStyle(StaticBorder b);
-    enum class BevelKind { bkNone, bkTile, bkSoft, bkFlat };
+    using BevelKind = ui::BevelKind;
     BevelKind bevelKind() const { return bevelKind_; }
     void setBevelKind(BevelKind k);
 
@@ -211,6 +219,8 @@ public:
     enum class EditBorder { bsNone, bsSingle };
     EditBorder borderStyle() const { return border_; }
     void setBorderStyle(EditBorder b);
+    BevelKind bevelKind() const { return bevelKind_; }
+    void setBevelKind(BevelKind k);
     bool WantReturns() const { return wantReturns_; }
     void setWantReturns(bool on) { wantReturns_ = on; }
 
@@ -219,6 +229,9 @@ public:
     bool wantsReturn() const override { return wantReturns_; }
     void applyColor() override;
     void applyFont() override;
+
+protected:
+    bool event(QEvent* e) override;  // draws the bevel over the frame
 
 private:
     void render();
@@ -229,6 +242,7 @@ private:
     bool wordWrap_ = true;
     bool wantReturns_ = true;
     EditBorder border_ = EditBorder::bsSingle;
+    BevelKind bevelKind_ = BevelKind::bkNone;
     bool rendering_ = false;
 };
 
