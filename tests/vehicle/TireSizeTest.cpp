@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
+#include <cstdlib>
 #include <optional>
 
 #include "TestSupport.h"
 #include "runtime/Locale.h"
 #include "runtime/Parse.h"
 #include "shell/QuilvaneMain.h"
+#include "ui/ExtCtrls.h"
 #include "vehicle/TireCodes.h"
 #include "vehicle/TireSize.h"
 #include "vehicle/offset.h"
@@ -288,6 +290,30 @@ TEST_P(RatioButtons, WriteTheQuotientTimesTheThirdField) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, RatioButtons, ::testing::ValuesIn(RatioCases), qvtest::RowName{});
 
+// With both diameters present, each button asks for its own third field alone.
+TEST_P(RatioButtons, WithoutTheThirdFieldPaintItAndTheDiametersYellow) {
+    const RatioCase& c = GetParam();
+    diameter(w->OT, Default);
+    diameter(w->NT, c.newSize);
+    for (QWidget* field :
+         {static_cast<QWidget*>(w->cbOriginalRatio), static_cast<QWidget*>(w->ActualMPH),
+          static_cast<QWidget*>(w->IndicatedMPH)})
+        qvtest::retype(field, field == thirdField(c.button) ? QString() : QStringLiteral("60"));
+    qvtest::click(button(c.button));
+    EXPECT_EQ(w->ERResult->Text(), QStringLiteral("Fill the Yellow field(s)"));
+    EXPECT_EQ(w->OldTireD->Color(), ui::clYellow);
+    EXPECT_EQ(w->NewTireD->Color(), ui::clYellow);
+    for (ui::TControl* field :
+         std::initializer_list<ui::TControl*>{w->cbOriginalRatio, w->ActualMPH, w->IndicatedMPH}) {
+        const bool third = dynamic_cast<QWidget*>(field) == thirdField(c.button);
+        EXPECT_EQ(field->Color(), third ? ui::clYellow : ui::clWindow)
+            << field->Name().toStdString();
+    }
+    for (ui::TControl* field : std::initializer_list<ui::TControl*>{
+             w->cbSectionWidth, w->cbAspectRatio, w->cbRimDiameter, w->Date})
+        EXPECT_EQ(field->Color(), ui::clWindow) << field->Name().toStdString();
+}
+
 TEST_F(TireSizeTest, RatioButtonWithoutItsThirdFieldPaintsThemYellow) {
     diameter(w->OT, Default);
     diameter(w->NT, Larger);
@@ -379,6 +405,27 @@ const DateCase DateCases[] = {
     {"week 10 of 2015", "1015", "March  2015"},
     {"week 4 is January", "0489", "January  2089"},
     {"week 5 is February", "0590", "February  1990"},
+    {"week 8 is February", "0810", "February  2010"},
+    {"week 9 is March", "0911", "March  2011"},
+    {"week 13 is March", "1312", "March  2012"},
+    {"week 14 is April", "1413", "April  2013"},
+    {"week 17 is April", "1714", "April  2014"},
+    {"week 18 is May", "1816", "May  2016"},
+    {"week 22 is May", "2217", "May  2017"},
+    {"week 23 is June", "2318", "June  2018"},
+    {"week 26 is June", "2619", "June  2019"},
+    {"week 27 is July", "2720", "July  2020"},
+    {"week 31 is July", "3121", "July  2021"},
+    {"week 32 is August", "3222", "August  2022"},
+    {"week 35 is August", "3523", "August  2023"},
+    {"week 36 is September", "3624", "September  2024"},
+    {"week 39 is September", "3925", "September  2025"},
+    {"week 40 is October", "4026", "October  2026"},
+    {"week 44 is October", "4427", "October  2027"},
+    {"week 45 is November", "4528", "November  2028"},
+    {"week 48 is November", "4829", "November  2029"},
+    {"week 49 is December", "4930", "December  2030"},
+    {"year 09", "0109", "January  2009"},
     {"week 53", "5304", DateMessage},
     {"three digits", "504", DateMessage},
     {"five digits", "50041", DateMessage},
@@ -422,6 +469,49 @@ TEST_F(TireSizeTest, DateButtonRepaintsTheOtherInputs) {
     EXPECT_EQ(w->cbOriginalRatio->Color(), ui::clWindow);
 }
 
+struct RepaintCase {
+    const char* name;
+    ui::TButton* TTireSize::*button;
+    const char* date;
+};
+
+const RepaintCase RepaintCases[] = {
+    {"diameter", &TTireSize::bTDCalc, "5004"},
+    {"effective ratio", &TTireSize::ERCalc, "5004"},
+    {"equivalent ratio", &TTireSize::EQR, "5004"},
+    {"actual speed", &TTireSize::AMCalc, "5004"},
+    {"indicated speed", &TTireSize::IMCalc, "5004"},
+    {"tyre date", &TTireSize::CalcDate, "5004"},
+    {"weekday", &TTireSize::WhichDay, "19-05-1981"},
+};
+
+class ComputingButtons : public TireSizeTest, public ::testing::WithParamInterface<RepaintCase> {};
+
+// Each computing button first gives all nine input fields the window colour.
+TEST_P(ComputingButtons, RepaintAllNineInputs) {
+    const RepaintCase& c = GetParam();
+    rt::LocaleSettings dayMonthYear;
+    dayMonthYear.shortDateFormat = QStringLiteral("dd/MM/yyyy");
+    dayMonthYear.dateSeparator = u'-';
+    rt::ScopedLocale locale(dayMonthYear);
+    diameter(w->OT, Default);
+    diameter(w->NT, Larger);
+    qvtest::retype(w->ActualMPH, QStringLiteral("60"));
+    qvtest::retype(w->IndicatedMPH, QStringLiteral("60"));
+    qvtest::retype(w->Date, QString::fromLatin1(c.date));
+    const std::initializer_list<ui::TControl*> inputs = {
+        w->cbSectionWidth, w->cbAspectRatio, w->cbRimDiameter,   w->OldTireD, w->NewTireD,
+        w->ActualMPH,      w->IndicatedMPH,  w->cbOriginalRatio, w->Date};
+    for (ui::TControl* field : inputs) field->setColor(ui::clYellow);
+    qvtest::click(w->*c.button);
+    for (ui::TControl* field : inputs)
+        EXPECT_EQ(field->Color(), ui::clWindow) << field->Name().toStdString();
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ComputingButtons, ::testing::ValuesIn(RepaintCases),
+                         qvtest::RowName{});
+
 class Weekdays : public TireSizeTest {
 protected:
     rt::LocaleSettings dayMonthYear() {
@@ -445,7 +535,7 @@ TEST_F(Weekdays, NameTheDayOfADate) {
 
 TEST_F(Weekdays, ShortTextAsksForTheYellowField) {
     rt::ScopedLocale locale(dayMonthYear());
-    for (const char* text : {"1-1-66", "19-05-19811"}) {
+    for (const char* text : {"1-1-66", "19-05-19811", ""}) {
         qvtest::retype(w->Date, QString::fromLatin1(text));
         qvtest::click(w->WhichDay);
         EXPECT_EQ(w->TDResult2->Text(), QStringLiteral("Fill the Yellow field(s) e.g. 10-11-1966"))
@@ -507,6 +597,12 @@ TEST_F(TireSizeTest, SpeedRatingAloneAndWithLoadIndex) {
 }
 
 TEST_F(TireSizeTest, LoadIndexFirstThenSpeedRating) {
+    choose(w->LIb, QStringLiteral("93"));
+    choose(w->SRb, QStringLiteral("V"));
+    EXPECT_EQ(
+        w->TDResult2->Text(),
+        QStringLiteral(
+            "149 mph 240 km/h Sport Sedans, Coupes & Sports Cars and loads 1433 Lbs, 650 KG"));
     choose(w->LIb, QStringLiteral("110"));
     choose(w->SRb, QStringLiteral("(Y)"));
     EXPECT_EQ(w->TDResult2->Text(),
@@ -696,6 +792,147 @@ TEST_F(TireSizeTest, AxleCodeTableMatchesTheList) {
             EXPECT_TRUE(row.itemText().contains(row.ratioText())) << i;
         }
     }
+}
+
+// ---- The window as laid out -------------------------------------------------------------
+
+QStringList numbers(int first, int last, int step) {
+    QStringList list;
+    for (int n = first; n <= last; n += step) list << QString::number(n);
+    return list;
+}
+
+TEST_F(TireSizeTest, WindowAsLaidOut) {
+    EXPECT_EQ(w->Caption(), QStringLiteral("Tire Sizes and Their Effect"));
+    EXPECT_EQ(w->ClientWidth(), 431);
+    EXPECT_EQ(w->ClientHeight(), 351);
+    EXPECT_EQ(w->borderStyle(), ui::BorderStyle::bsSingle);
+    EXPECT_EQ(w->BorderIcons(), (QStringList{"biSystemMenu", "biMinimize"}));
+    EXPECT_EQ(w->Position(), ui::WindowPosition::poScreenCenter);
+    EXPECT_TRUE(w->ShowHint());
+    QList<const ui::TShape*> panels;
+    for (const QWidget* child : w->findChildren<QWidget*>())
+        if (const auto* shape = dynamic_cast<const ui::TShape*>(child)) panels << shape;
+    EXPECT_EQ(panels.size(), 3);
+    for (const ui::TShape* panel : panels)
+        EXPECT_EQ(panel->Brush()->style(), ui::TBrush::Style::bsDiagCross)
+            << panel->objectName().toStdString();
+
+    const std::pair<ui::TLabel*, const char*> labels[] = {{w->SectionW, "Section Width:"},
+                                                          {w->AspectR, "Aspect Ratio:"},
+                                                          {w->RimD, "Rim Diameter:"},
+                                                          {w->OldTD, "Old Tire Diam.:"},
+                                                          {w->NewTD, "New Tire Diam.:"},
+                                                          {w->OriginalR, "Original Ratio:"},
+                                                          {w->AcualM, "Actual MPH:"},
+                                                          {w->IMPH, "Indicated MPH:"},
+                                                          {w->Label1, "Date:"}};
+    for (const auto& [label, caption] : labels)
+        EXPECT_EQ(label->Caption(), QLatin1String(caption)) << caption;
+    const std::pair<ui::TButton*, const char*> buttons[] = {{w->bTDCalc, "CalculateTire Diameter"},
+                                                            {w->AMCalc, "Actual MPH"},
+                                                            {w->EQR, "Equivalent Ratio"},
+                                                            {w->IMCalc, "Indicated MPH"},
+                                                            {w->ERCalc, "Effective Ratio"},
+                                                            {w->CalcDate, "Calc Tire Date"},
+                                                            {w->Offset, "Offset"},
+                                                            {w->WhichDay, "Which Day"}};
+    for (const auto& [button, caption] : buttons)
+        EXPECT_EQ(button->Caption(), QLatin1String(caption)) << caption;
+    EXPECT_EQ(w->None->Caption(), QStringLiteral("None"));
+    EXPECT_EQ(w->OT->Caption(), QStringLiteral("Old Tire"));
+    EXPECT_EQ(w->NT->Caption(), QStringLiteral("New Tire"));
+    // Stacked in this order under the diameter button.
+    EXPECT_LT(w->bTDCalc->Top(), w->None->Top());
+    EXPECT_LT(w->None->Top(), w->OT->Top());
+    EXPECT_LT(w->OT->Top(), w->NT->Top());
+    // Effective and equivalent ratio on the right, the speeds on the left, in two rows.
+    EXPECT_EQ(w->AMCalc->Top(), w->EQR->Top());
+    EXPECT_EQ(w->IMCalc->Top(), w->ERCalc->Top());
+    EXPECT_LT(w->AMCalc->Top(), w->IMCalc->Top());
+    EXPECT_LT(w->AMCalc->Left(), w->EQR->Left());
+    EXPECT_LT(w->ERResult->Top(), w->AMCalc->Top());
+    EXPECT_LT(w->LIb->Left(), w->SRb->Left());
+    EXPECT_LT(w->TDResult2->Top(), w->LIb->Top());
+
+    const std::pair<ui::TControl*, const char*> hints[] = {
+        {w->cbSectionWidth, "The width of the tire e.g. 275"},
+        {w->cbAspectRatio, "Tire profile ratio e.g. 35"},
+        {w->cbRimDiameter, "The rim size e.g. 18"},
+        {w->TDResult, "e.g. 25.579 Inches"},
+        {w->bTDCalc, ""},
+        {w->None, ""},
+        {w->OT, "Select to insert the result in the Old tire field ."},
+        {w->NT, "Select to insert result in the New tire field."},
+        {w->stPercentage, ""},
+        {w->OldTireD, OldFormHint},
+        {w->NewTireD, NewFormHint},
+        {w->cbOriginalRatio, "Type Axle RPO Code and press enter ."},
+        {w->ActualMPH, "The actual speed ."},
+        {w->IndicatedMPH, "The indicated speed on the speedometer. "},
+        {w->ERResult, ""},
+        {w->Date, "the tire date e.g. 3801 or regular date to know which day 19-05-1981"},
+        {w->CalcDate, "e.g. 0903"},
+        {w->WhichDay, "e.g. 19-05-1981"},
+        {w->TDResult2, ""},
+        {w->LIb,
+         "Max Tire Speed Rating and Max Load Index, you must  select the right selection "
+         "as it appears on your tire i.e. 93Y to get correct results."},
+        {w->SRb,
+         "Max Tire Speed Rating and Max Load Index, you must  select the right selection "
+         "as it appears on your tire i.e. 93Y to get correct results."}};
+    for (const auto& [control, hint] : hints)
+        EXPECT_EQ(control->Hint(), QLatin1String(hint)) << control->Name().toStdString();
+
+    EXPECT_EQ(w->cbSectionWidth->Text(), QStringLiteral("275"));
+    EXPECT_EQ(w->cbAspectRatio->Text(), QStringLiteral("35"));
+    EXPECT_EQ(w->cbRimDiameter->Text(), QStringLiteral("18"));
+    EXPECT_EQ(w->cbSectionWidth->Items(), numbers(185, 375, 10));
+    EXPECT_EQ(w->cbAspectRatio->Items(),
+              (QStringList{"15", "25", "30", "35", "40", "45", "50", "55", "60", "65", "70", "75",
+                           "80", "85", "95"}));
+    EXPECT_EQ(w->cbRimDiameter->Items(), numbers(13, 26, 1));
+    EXPECT_EQ(w->SRb->Text(), QStringLiteral("Tire Speed Rating"));
+    EXPECT_EQ(w->SRb->Items(),
+              (QStringList{"M", "N", "P", "Q", "R", "S", "T", "U", "H", "V", "W", "Y", "(Y)"}));
+    EXPECT_EQ(w->LIb->Text(), QStringLiteral("Tire Load Index"));
+    EXPECT_EQ(w->LIb->Items(), numbers(71, 110, 1));
+    EXPECT_EQ(w->ActualMPH->Text(), QString());
+    EXPECT_EQ(w->IndicatedMPH->Text(), QString());
+    EXPECT_EQ(w->TDResult->Text(), QString());
+    EXPECT_EQ(w->ERResult->Text(), QString());
+    EXPECT_EQ(w->TDResult2->Text(), QString());
+
+    for (ui::TEdit* result : {w->TDResult, w->ERResult, w->TDResult2}) {
+        EXPECT_TRUE(result->ReadOnly()) << result->Name().toStdString();
+        EXPECT_FALSE(result->TabStop()) << result->Name().toStdString();
+        EXPECT_EQ(result->Color(), ui::clInfoBk) << result->Name().toStdString();
+    }
+    for (ui::TEdit* diameterField : {w->OldTireD, w->NewTireD})
+        EXPECT_TRUE(diameterField->ReadOnly()) << diameterField->Name().toStdString();
+    for (ui::TEdit* speed : {w->ActualMPH, w->IndicatedMPH}) {
+        EXPECT_TRUE(speed->NumbersOnly()) << speed->Name().toStdString();
+        EXPECT_FALSE(speed->ReadOnly()) << speed->Name().toStdString();
+    }
+    EXPECT_FALSE(w->Date->ReadOnly());
+    for (ui::TControl* bold :
+         std::initializer_list<ui::TControl*>{w->cbSectionWidth, w->cbAspectRatio, w->cbRimDiameter,
+                                              w->TDResult, w->ERResult, w->cbOriginalRatio})
+        EXPECT_TRUE(bold->Font()->bold()) << bold->Name().toStdString();
+
+    EXPECT_EQ(w->stPercentage->Width(), 111);
+    EXPECT_EQ(w->stPercentage->Height(), 56);
+    EXPECT_FALSE(w->stPercentage->AutoSize());
+    EXPECT_EQ(w->stPercentage->Font()->Color(), ui::clBlue);
+    EXPECT_TRUE(w->stPercentage->Font()->bold());
+    EXPECT_EQ(std::abs(w->stPercentage->Font()->Height()), 25);
+    EXPECT_EQ(w->stPercentage->Caption(), QString());
+
+    EXPECT_EQ(w->Warn->Width(), 420);
+    EXPECT_EQ(w->Warn->Height(), 25);
+    EXPECT_FALSE(w->Warn->AutoSize());
+    EXPECT_EQ(w->Warn->alignment(), ui::Alignment::taCenter);
+    EXPECT_EQ(w->Warn->Font()->Color(), ui::clRed);
 }
 
 }  // namespace
