@@ -95,6 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {type("eCubitsR", "2787")},
                     {{"eAdmirM", "0.667730781185246"}},
                     "eCubitsR"},
+        // Below the double range a product becomes 0, or a denormal that shows its lost digits.
+        DistanceRow{"underflow is silent",
+                    {paste("eAngs", "1E-300")},
+                    {{"eParsecs", "0"}, {"eLY", "0"}, {"eMeter", "9.99999999999997E-311"}},
+                    "eAngs"},
         DistanceRow{"first entry that does not parse converts 0",
                     {type("eRMiles", "abc")},
                     {{"eKm", "0"}, {"eCubitsR", "0"}, {"eRMiles", "abc"}},
