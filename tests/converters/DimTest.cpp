@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
-#include "ConverterTesting.h"
+#include "GroupChecks.h"
 #include "converters/Dim.h"
 
 namespace {
@@ -144,6 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
                then(box("100", "100", "100"), {paste("eDFactor", "$1770")}),
                {{"eDFactor", "$1770"}, {"eDW", "166.667"}},
                nullptr},
+        DimRow{"factor 0X1770 is hexadecimal",
+               then(box("100", "100", "100"), {paste("eDFactor", "0X1770")}),
+               {{"eDW", "166.667"}},
+               nullptr},
+        DimRow{"factor -6000a calculates with 6000, without the sign",
+               then(box("100", "100", "100"), {paste("eDFactor", "-6000a")}),
+               {{"eDW", "166.667"}, {"eCMeter", "1"}},
+               nullptr},
         DimRow{"factor 00 divides by zero",
                then(box("100", "100", "100"), {type("eAWeight", "5"), retype("eDFactor", "00")}),
                {{"eDW", kNone}, {"eCMeter", kNone}},
@@ -155,6 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
                {{"eDW", kNone}, {"eCMeter", kNone}},
                nullptr,
                {QStringLiteral("Invalid floating point operation.")}},
+        DimRow{"factor abc divides by zero",
+               then(box("100", "100", "100"), {paste("eDFactor", "abc")}),
+               {{"eDFactor", "abc"}, {"eDW", kNone}, {"eCMeter", kNone}, {"eCFeet", kNone}},
+               nullptr,
+               {QStringLiteral("Floating point division by zero.")}},
         DimRow{"clicking the selected mode changes nothing",
                {retype("eDFactor", "5000"), clickOn("rbIAK")},
                {{"eDFactor", "5000"}, {"eInfo", "Centimeters/KG"}, {"eDW", kNone}},
@@ -195,6 +208,57 @@ TEST_F(DimTest, StartState) {
     EXPECT_EQ(DimW->Package->Picture(), QStringLiteral("resources/converters/dimweight.jpg"));
     EXPECT_TRUE(DimW->Package->Stretch());
     EXPECT_TRUE(DimW->ShowHint());
+}
+
+// The edits in tab order, two columns of five.
+const std::vector<FieldLook> kEdits = {
+    {"ePc", "Pieces: "},
+    {"eLength", "Length:"},
+    {"eWidth", "Width:"},
+    {"eHeight", "Height:"},
+    {"eAWeight", "Actual Weight:"},
+    {"eDFactor", "Dim Factor:"},
+    {"eDW", "Dimensional Weight:"},
+    {"eCFeet", "Cupic Feet:"},
+    {"eCMeter", "Cupic Meters:"},
+    {"eInfo", "eInfo"},
+};
+
+QRect bounds(const ui::TControl* c) {
+    return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+}
+
+TEST_F(DimTest, WindowAsLaidOut) {
+    create(DimW);
+    EXPECT_EQ(DimW->BorderIcons(), names({"biSystemMenu", "biMinimize"}));
+    for (std::size_t i = 0; i < kEdits.size(); ++i) {
+        auto* e = control<ui::TLabeledEdit>(DimW, kEdits[i].name);
+        EXPECT_EQ(e->EditLabel()->Caption(), QLatin1String(kEdits[i].caption)) << kEdits[i].name;
+        EXPECT_EQ(e->labelPosition(), ui::LabelPosition::lpAbove) << kEdits[i].name;
+        EXPECT_EQ(bounds(e), QRect(i < 5 ? 5 : 141, 100 + 40 * static_cast<int>(i % 5), 115, 21))
+            << kEdits[i].name;
+        EXPECT_EQ(e->ReadOnly(), i >= 6) << kEdits[i].name;
+    }
+    for (const ui::TLabeledEdit* e : {DimW->eDW, DimW->eCFeet, DimW->eCMeter})
+        EXPECT_EQ(e->Color(), ui::cl3DLight) << e->objectName().toStdString();
+    EXPECT_EQ(DimW->eInfo->Font()->Color(), ui::clWindowText);
+    const std::pair<ui::TRadioButton*, const char*> modes[] = {
+        {DimW->rbD, "Domestic - Trucking lbs"},
+        {DimW->rbIAL, "International - Air lbs"},
+        {DimW->rbIOK, "International - Ocean KG"},
+        {DimW->rbIAK, "International - Air KG"},
+    };
+    const int tops[] = {5, 24, 45, 64};
+    for (std::size_t i = 0; i < std::size(modes); ++i) {
+        EXPECT_EQ(modes[i].first->Caption(), QLatin1String(modes[i].second));
+        EXPECT_EQ(modes[i].first->Left(), 5) << modes[i].second;
+        EXPECT_EQ(modes[i].first->Top(), tops[i]) << modes[i].second;
+    }
+    EXPECT_EQ(bounds(DimW->bCalc), QRect(180, 8, 70, 70));
+    EXPECT_EQ(DimW->bCalc->Caption(), QString());
+    EXPECT_EQ(bounds(DimW->Package), QRect(264, 8, 225, 273));
+    EXPECT_TRUE(DimW->Package->Transparent());
+    expectTabOrder(DimW, kEdits);
 }
 
 TEST_F(DimTest, ModeChangeDoesNotRecalculateThroughTheFactorField) {

@@ -1,6 +1,6 @@
 #include <QMap>
 
-#include "ConverterTesting.h"
+#include "GroupChecks.h"
 #include "converters/Distance.h"
 
 namespace {
@@ -95,6 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {type("eCubitsR", "2787")},
                     {{"eAdmirM", "0.667730781185246"}},
                     "eCubitsR"},
+        // Below the double range a product becomes 0, or a denormal that shows its lost digits.
+        DistanceRow{"underflow is silent",
+                    {paste("eAngs", "1E-300")},
+                    {{"eParsecs", "0"}, {"eLY", "0"}, {"eMeter", "9.99999999999997E-311"}},
+                    "eAngs"},
         DistanceRow{"first entry that does not parse converts 0",
                     {type("eRMiles", "abc")},
                     {{"eKm", "0"}, {"eCubitsR", "0"}, {"eRMiles", "abc"}},
@@ -111,6 +116,70 @@ protected:
         return out;
     }
 };
+
+// Tab order: four columns of ten.
+const std::vector<FieldLook> kLooks = {
+    {"eKm", "Kilometers:"},
+    {"eMeter", "Meters:"},
+    {"eCm", "Centimeters:"},
+    {"eMm", "Millimeters:"},
+    {"eMicM", "Micrometers:"},
+    {"eNanoM", "Nanometers:"},
+    {"eHands", "Hands:"},
+    {"eLeagUKL", "Leagues (UK Land):"},
+    {"eLeagUKS", "Leagues (UK Sea):"},
+    {"eLeagUS", "Leagues (US):"},
+    {"eMiles", "Miles:"},
+    {"eYards", "Yards:"},
+    {"eFeet", "Feet:"},
+    {"eInches", "Inches:"},
+    {"eMils", "Mils:"},
+    {"eAngs", "Angstroms:"},
+    {"eGMiles", "Geographical Miles:"},
+    {"eIrishM", "Irish Miles:"},
+    {"eScotishM", "Scotish Miles:"},
+    {"eAdmirM", "Admiralty Miles:"},
+    {"eNMilesI", "Nautical Miles(intl.):"},
+    {"eNMilesT", "Nautical Miles(Telegraph):"},
+    {"eNMilesUK", "Nautical Miles(UK):"},
+    {"eNMilesUS", "Nautical Miles(US):"},
+    {"eLY365", "Light Years (365 Days):"},
+    {"eLY", "Light Years:"},
+    {"eLD", "Light Days:"},
+    {"eLH", "Light Hours:"},
+    {"eLM", "Light Minutes:"},
+    {"eLS", "Light Seconds:"},
+    {"eAU", "Astronomical Units:"},
+    {"eRMiles", "Roman Miles:", "milia passuum"},
+    {"eRFeet", "Roman Feet (pedes):"},
+    {"eRInches", "Unciae (Roman Inches):"},
+    {"eParsecs", "Parsecs:"},
+    {"eFeetUSS", "Feet (US Survey)"},
+    {"eChains", "Chains:"},
+    {"eChainsE", "Chains (Engineer):"},
+    {"eCubitsC", "Cubits (Common):"},
+    {"eCubitsR", "Cubits (Roman):"},
+};
+
+TEST_F(DistanceTest, EveryFieldAsLaidOut) {
+    create(DistanceF);
+    EXPECT_EQ(DistanceF->BorderIcons(), names({"biSystemMenu", "biMinimize"}));
+    expectLabelledFields(DistanceF, kLooks);
+    for (std::size_t i = 0; i < kLooks.size(); ++i) {
+        auto* e = control<ui::TLabeledEdit>(DistanceF, kLooks[i].name);
+        const bool romanMiles = QLatin1String(kLooks[i].name) == QLatin1String("eRMiles");
+        EXPECT_EQ(e->Left(), 6 + 160 * static_cast<int>(i / 10)) << kLooks[i].name;
+        EXPECT_EQ(e->Top(), romanMiles ? 64 : 25 + 40 * static_cast<int>(i % 10)) << kLooks[i].name;
+        EXPECT_EQ(e->Width(), 150);
+        EXPECT_EQ(e->Height(), 21);
+        EXPECT_EQ(e->labelPosition(), ui::LabelPosition::lpAbove);
+        EXPECT_TRUE(e->EditLabel()->Font()->Style().contains(QStringLiteral("fsBold")))
+            << kLooks[i].name;
+        EXPECT_EQ(DistanceF->converter().field(static_cast<int>(i))->objectName(),
+                  QLatin1String(kLooks[i].name));
+    }
+    expectTabOrder(DistanceF, kLooks);
+}
 
 TEST_F(DistanceTest, WindowAsLaidOut) {
     create(DistanceF);

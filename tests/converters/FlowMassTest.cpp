@@ -1,4 +1,4 @@
-#include "ConverterTesting.h"
+#include "GroupChecks.h"
 #include "converters/FlowMass.h"
 #include "runtime/Locale.h"
 
@@ -105,6 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {type("eKgPS", "1E400")},
                 {{"eKgPS", "1E400"}, {"eKgPH", "3.6E43"}, {"eGrPS", "1E43"}},
                 "eKgPS"},
+        FlowRow{"lone separator reads as 0",
+                {type("eKgPH", "5"), retype("eKgPH", ".")},
+                allBut("eKgPH", "0"),
+                "eKgPH"},
+        FlowRow{"exponent without digits counts as 0",
+                {type("eKgPH", "2E")},
+                {{"eGrPH", "2000"}},
+                "eKgPH"},
+        FlowRow{"plus sign and blanks around the number",
+                {paste("eKgPH", " +3 ")},
+                {{"eGrPH", "3000"}},
+                "eKgPH"},
+        FlowRow{"thousands separator does not parse",
+                {type("eKgPH", "2"), paste("eKgPH", "1,000")},
+                {{"eGrPH", "2000"}},
+                "eKgPH"},
         FlowRow{"emptied field changes nothing",
                 {type("eKgPH", "5"), backspace("eKgPH")},
                 {{"eKgPH", ""}, {"eGrPH", "5000"}, {"eKgPS", "0.00138888888888889"}},
@@ -133,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                 u','}),
     RowName());
 
-class FlowMassTest : public qvtest::WindowTest {};
+class FlowMassTest : public qvtest::WindowTest {
+protected:
+    static ui::TEdit* g(std::size_t i) { return FlowM->converter().field(static_cast<int>(i)); }
+};
 
 TEST_F(FlowMassTest, StartsEmptyAndWindowColoured) {
     create(FlowM);
@@ -144,6 +163,49 @@ TEST_F(FlowMassTest, StartsEmptyAndWindowColoured) {
     EXPECT_EQ(FlowM->ClientHeight(), 335);
     EXPECT_EQ(FlowM->eKgPH->EditLabel()->Caption(), QStringLiteral("Kilograms per Hour:"));
     EXPECT_EQ(FlowM->StaticText1->Caption(), QStringLiteral("Flow (Mass)"));
+}
+
+// Form order: tab order, write order and reset order. None has a hint.
+const std::vector<FieldLook> kLooks = {
+    {"eKgPH", "Kilograms per Hour:"}, {"eKgPM", "Kilograms per Minute:"},
+    {"eKgPS", "Kilograms per Second:"}, {"eGrPH", "Grams per Hour:"},
+    {"eGrPM", "Grams per Minute:"},     {"eGrPS", "Grams per Second:"},
+    {"ePPH", "Pounds per Hour:"},       {"ePPM", "Pounds per Minute:"},
+    {"ePPS", "Pounds per Second:"},     {"eOPH", "Ounces per Hour:"},
+    {"eOPM", "Ounces per Minute:"},     {"eOPS", "Ounces per Second:"},
+    {"eSPH", "Slugs per Hour:"},        {"eSPM", "Slugs per Minute:"},
+    {"eSPS", "Slugs per Second:"},
+};
+
+TEST_F(FlowMassTest, WindowAsLaidOut) {
+    create(FlowM);
+    EXPECT_EQ(FlowM->BorderIcons(), names({"biSystemMenu", "biMinimize"}));
+    EXPECT_FALSE(FlowM->ShowHint());
+    expectLabelledFields(FlowM, kLooks);
+    // Eight fields down the left, seven down the right, 40 pixels apart.
+    for (std::size_t i = 0; i < kLooks.size(); ++i) {
+        auto* e = control<ui::TLabeledEdit>(FlowM, kLooks[i].name);
+        const bool left = i < 8;
+        const bool grPM = QLatin1String(kLooks[i].name) == QLatin1String("eGrPM");
+        EXPECT_EQ(e->Left(), left ? (grPM ? 8 : 5) : 165) << kLooks[i].name;
+        EXPECT_EQ(e->Top(), 24 + 40 * static_cast<int>(left ? i : i - 8)) << kLooks[i].name;
+        EXPECT_EQ(e->Width(), grPM ? 147 : 150) << kLooks[i].name;
+        EXPECT_EQ(e->Height(), 21);
+        EXPECT_EQ(e->labelPosition(), ui::LabelPosition::lpAbove);
+        EXPECT_TRUE(e->EditLabel()->Font()->Style().contains(QStringLiteral("fsBold")))
+            << kLooks[i].name;
+        EXPECT_EQ(g(i)->objectName(), QLatin1String(kLooks[i].name));
+    }
+    ui::TStaticText* title = FlowM->StaticText1;
+    EXPECT_EQ(QRect(title->Left(), title->Top(), title->Width(), title->Height()),
+              QRect(165, 296, 150, 32));
+    EXPECT_EQ(title->alignment(), ui::Alignment::taCenter);
+    EXPECT_EQ(title->bevelKind(), ui::TStaticText::BevelKind::bkSoft);
+    EXPECT_EQ(title->borderStyle(), ui::TStaticText::StaticBorder::sbsSingle);
+    EXPECT_EQ(title->Font()->Name(), QStringLiteral("Freehand471 BT"));
+    EXPECT_EQ(title->Font()->Height(), -21);
+    EXPECT_EQ(title->Font()->Color(), ui::clYellow);
+    expectTabOrder(FlowM, kLooks);
 }
 
 TEST_F(FlowMassTest, OverflowStopsAtTheFirstFieldBeyondADouble) {
