@@ -362,6 +362,19 @@ const DoubleClickRow doubleClickRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, QmDoubleClick, testing::ValuesIn(doubleClickRows),
                          qvtest::RowName{});
 
+TEST_F(QuarterMileTest, DoubleClicksLeaveColoursAndMessageAlone) {
+    qvtest::retype(field("eCW"), QString());
+    press("bCQA");
+    ASSERT_EQ(result(), fill);
+    qvtest::type(field("eCW"), QStringLiteral("1860"));
+    for (const char* name : {"eCW", "eEHP", "eSPD"}) qvtest::doubleClick(field(name));
+    EXPECT_EQ(field("eCW")->Text(), QStringLiteral("843.677"));
+    EXPECT_EQ(field("eCW")->Color(), ui::clYellow);
+    EXPECT_EQ(field("eEHP")->Color(), ui::clYellow);
+    EXPECT_EQ(field("eSPD")->Color(), ui::clWindow);
+    EXPECT_EQ(result(), fill);
+}
+
 TEST_F(QuarterMileTest, PowerDoubleClickRunsThePowerLossStep) {
     qvtest::retype(ET->ePowerLF, QString());
     qvtest::doubleClick(field("eEHP"));
