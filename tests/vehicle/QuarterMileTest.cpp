@@ -315,7 +315,7 @@ TEST_P(QmFactorUse, OnlyButtonsWithThePowerLossStepWriteTheFactorBack) {
 }
 
 const FactorUseRow factorUseRows[] = {
-    {"ElapsedTime", "bCQA", "0.85"},  {"PowerForTime", "bDT", "0.85"},
+    {"ElapsedTime", "bCQA", "0.85"},   {"PowerForTime", "bDT", "0.85"},
     {"WeightForTime", "bCWN", "0.85"}, {"PowerFromSpeed", "bCHPS", ""},
     {"WeightFromSpeed", "bCWS", ""},
 };
