@@ -327,6 +327,17 @@ const ErrorRow errorRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CogErrors, testing::ValuesIn(errorRows), qvtest::RowName{});
 
+TEST_F(CenterOfGravityTest, ErrorComesAfterTheColoursAreReset) {
+    press("cgLBFWL");  // RWW empty: RWW, eOW and eWB yellow
+    ASSERT_EQ(yellowFields(), (std::set<std::string>{"RWW", "eOW", "eWB"}));
+    typeAll({{"eWT", "2050"}, {"eOW", "0"}});
+    press("bGF");
+    EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("Floating point division by zero.")});
+    EXPECT_TRUE(yellowFields().empty());
+    EXPECT_EQ(result(), fill);
+    EXPECT_EQ(edit("eGF")->Text(), QString());
+}
+
 // ------------------------------------------------------------ the window
 
 TEST_F(CenterOfGravityTest, MovingOverTheBottomLabelShowsTheCopyright) {

@@ -142,6 +142,14 @@ const ResultRow resultRows[] = {
      "0 KG Required to reach 0 Sec",
      "0 lbs"},
     {"ZeroSpeedPowerDividesByConstantsOnly", Rear, {{"eSPD", "00"}}, "bCHPS", "0 BHP", ""},
+    // The front-drive time of bCQA comes from the square-root law on kilograms, the power
+    // for a time from the cube law on pounds: the typed 400 does not come back.
+    {"FrontTimeFedBackGivesOtherPower",
+     Front,
+     {{"eDT", "13.761"}},
+     "bDT",
+     "408.948 BHP Required to reach 13.761 Sec",
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, QmResults, testing::ValuesIn(resultRows), qvtest::RowName{});
@@ -288,6 +296,32 @@ TEST_F(QuarterMileTest, EmptyFactorIsWrittenBackAsTheFactorInUse) {
     EXPECT_EQ(ET->ePowerLF->Text(), QStringLiteral("0.9"));
 }
 
+struct FactorUseRow {
+    const char* name;
+    const char* button;
+    const char* factorAfter;  // ePowerLF after the press, emptied before it
+};
+
+QVTEST_PRINTS_NAME(FactorUseRow);
+
+class QmFactorUse : public QuarterMileTest, public testing::WithParamInterface<FactorUseRow> {};
+
+TEST_P(QmFactorUse, OnlyButtonsWithThePowerLossStepWriteTheFactorBack) {
+    qvtest::retype(ET->ePowerLF, QString());
+    press(GetParam().button);
+    EXPECT_EQ(ET->ePowerLF->Text(), QString::fromLatin1(GetParam().factorAfter));
+    EXPECT_NE(result(), fill);
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+const FactorUseRow factorUseRows[] = {
+    {"ElapsedTime", "bCQA", "0.85"},   {"PowerForTime", "bDT", "0.85"},
+    {"WeightForTime", "bCWN", "0.85"}, {"PowerFromSpeed", "bCHPS", ""},
+    {"WeightFromSpeed", "bCWS", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, QmFactorUse, testing::ValuesIn(factorUseRows), qvtest::RowName{});
+
 // ------------------------------------------------------- double-clicks
 
 struct DoubleClickRow {
@@ -327,6 +361,19 @@ const DoubleClickRow doubleClickRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, QmDoubleClick, testing::ValuesIn(doubleClickRows),
                          qvtest::RowName{});
+
+TEST_F(QuarterMileTest, DoubleClicksLeaveColoursAndMessageAlone) {
+    qvtest::retype(field("eCW"), QString());
+    press("bCQA");
+    ASSERT_EQ(result(), fill);
+    qvtest::type(field("eCW"), QStringLiteral("1860"));
+    for (const char* name : {"eCW", "eEHP", "eSPD"}) qvtest::doubleClick(field(name));
+    EXPECT_EQ(field("eCW")->Text(), QStringLiteral("843.677"));
+    EXPECT_EQ(field("eCW")->Color(), ui::clYellow);
+    EXPECT_EQ(field("eEHP")->Color(), ui::clYellow);
+    EXPECT_EQ(field("eSPD")->Color(), ui::clWindow);
+    EXPECT_EQ(result(), fill);
+}
 
 TEST_F(QuarterMileTest, PowerDoubleClickRunsThePowerLossStep) {
     qvtest::retype(ET->ePowerLF, QString());
