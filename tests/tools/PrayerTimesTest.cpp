@@ -292,6 +292,40 @@ TEST_F(PrayerTimesTest, DayCountStopsAtACentury) {
                                     QStringLiteral(" using")));
 }
 
+TEST_F(PrayerTimesTest, TableEndsWithTheLastDayOfTheCalendar) {
+    const struct {
+        const char* name;
+        int day;
+        const char* count;
+        QStringList dates;
+    } cases[] = {
+        {"five days asked, three left", 29, "5", {"29/12/9999", "30/12/9999", "31/12/9999"}},
+        {"the last day", 31, "2", {"31/12/9999"}},
+        {"as many as are left", 30, "2", {"30/12/9999", "31/12/9999"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->deDate->setDate(rt::encodeDate(9999, 12, c.day));
+        enterDayCount(QString::fromUtf8(c.count));
+        calculate();
+        const QStringList shown = lines();
+        ASSERT_EQ(shown.size(), 8 + c.dates.size() + 2);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Prayer times for dates from ") + c.dates.first() +
+                                        QStringLiteral(" to ") + c.dates.last() + QStringLiteral(" using")))
+            << shown[0].toStdString();
+        for (int i = 0; i < c.dates.size(); ++i) {
+            const QStringList cells = shown[8 + i].split(u'\t');
+            ASSERT_EQ(cells.size(), 9);
+            EXPECT_EQ(cells[0], c.dates[i]);
+            for (int k = 1; k < 8; ++k) EXPECT_EQ(cells[k].size(), 5) << cells[k].toStdString();
+        }
+        EXPECT_EQ(shown[8 + c.dates.size()], TableRule);
+        EXPECT_EQ(shown.last(), QString());
+        EXPECT_EQ(w->deDate->Date(), rt::encodeDate(9999, 12, c.day));
+        EXPECT_TRUE(dialogs.calls.empty());
+    }
+}
+
 TEST_F(PrayerTimesTest, FailedDaysShowNoTimesOfEarlierDays) {
     calculate();  // a good day fills the result table
     fSettings->eTimeZone->setText(QStringLiteral("three"));
