@@ -60,6 +60,11 @@ TEST_F(SettingsTest, StartsWithTheDefinedTexts) {
     EXPECT_EQ(w->Caption(), QStringLiteral("Settings"));
     EXPECT_EQ(w->ClientWidth(), 422);
     EXPECT_EQ(w->ClientHeight(), 391);
+    EXPECT_EQ(w->borderStyle(), ui::BorderStyle::bsSingle);
+    EXPECT_EQ(w->BorderIcons(), QStringList({"biSystemMenu", "biMinimize"}));
+    EXPECT_EQ(w->Position(), ui::WindowPosition::poOwnerFormCenter);
+    EXPECT_TRUE(w->ShowHint());
+    EXPECT_FALSE(w->cbRoundTZ->TabStop());
     const struct {
         ui::TLabeledEdit* edit;
         const char* label;

@@ -100,6 +100,18 @@ TEST_F(PrayerTimesTest, MemoFollowsTheWindowSize) {
     EXPECT_EQ(w->eDayCount->Top(), w->mPTimes->Top() + w->mPTimes->Height());
 }
 
+TEST_F(PrayerTimesTest, WindowGetsNoSmallerThan400By300) {
+    EXPECT_EQ(w->Position(), ui::WindowPosition::poScreenCenter);
+    EXPECT_EQ(w->borderStyle(), ui::BorderStyle::bsSizeable);
+    EXPECT_TRUE(w->ShowHint());
+    EXPECT_FALSE(w->mPTimes->ShowHint());
+    // The smallest size counts the frame and the title bar.
+    w->resize(100, 100);
+    qvtest::processEvents();
+    EXPECT_EQ(w->width() + w->frameWidth(), 400);
+    EXPECT_EQ(w->height() + w->frameHeight(), 300);
+}
+
 TEST_F(PrayerTimesTest, EveryShowingSetsThePickerToToday) {
     w->deDate->setDate(rt::encodeDate(2021, 1, 2));
     w->Hide();
