@@ -462,6 +462,11 @@ TEST_F(LocationCardTest, IsInEurope) {
         {"one", 1, true, nullptr},
         {"zero", 0, false, nullptr},
         {"null", QJsonValue(QJsonValue::Null), false, nullptr},
+        {"fraction", 0.5, true, nullptr},
+        {"text with a fraction", QStringLiteral("2.5"), true, nullptr},
+        {"zero with a fraction", QStringLiteral("0.0"), false, nullptr},
+        {"exponent", QStringLiteral("1E-3"), true, nullptr},
+        {"hexadecimal text", QStringLiteral("$1"), false, "'$1' is not a valid boolean value."},
         {"other text", QStringLiteral("yes"), false, "'yes' is not a valid boolean value."},
     };
     for (const auto& c : cases) {
