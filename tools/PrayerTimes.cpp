@@ -126,7 +126,11 @@ QString TfMPT::methodLines(const QString& rule) const {
            QStringLiteral("Calculation method: ") + TfSettings::selectedItem(s.cbCalcMethod) + u'\r' + rule;
 }
 
-int TfMPT::dayCount() const { return std::min(rt::parseInt(eDayCount->Text()), MaxDayCount); }
+int TfMPT::dayCount(rt::TDateTime start) const {
+    static const rt::TDateTime lastCalendarDay = rt::encodeDate(9999, 12, 31);
+    const int daysLeft = static_cast<int>(lastCalendarDay - rt::dateOf(start)) + 1;
+    return std::min({rt::parseInt(eDayCount->Text()), MaxDayCount, daysLeft});
+}
 
 void TfMPT::ComputePrayerTimesForDay() { computeDay(deDate->DateTime()); }
 
@@ -176,7 +180,7 @@ void TfMPT::bCalcPTimesClick(QObject*) {
             clearMemo();
             PrayerResultTable[MidnightNameEntry] = QStringLiteral("Midnight");
             ComputePrayerTimesForDay();
-            const int days = dayCount();
+            const int days = dayCount(start);
             addLine(QStringLiteral("Prayer times for dates from ") + rt::dateToText(start) + QStringLiteral(" to ") +
                     rt::dateToText(start + days - 1) + locationText());
             for (const QString& line : methodLines(TableRule).split(u'\r')) addLine(line);
@@ -187,7 +191,7 @@ void TfMPT::bCalcPTimesClick(QObject*) {
             // The rows step a date of their own; the picker, which shows the start date again
             // after the table, is not redrawn for every row.
             rt::TDateTime day = deDate->Date();
-            for (int i = 1; i <= dayCount(); ++i) {
+            for (int i = 1; i <= dayCount(start); ++i) {
                 computeDay(day);
                 QString row = rt::dateToText(rt::dateOf(day));
                 for (int e = 1; e <= MidnightTextEntry; e += 2) row += u'\t' + PrayerResultTable[e];

@@ -52,7 +52,9 @@ private:
     bool oneDayMode() const { return eDayCount->Text().isEmpty(); }
     // One day's computation for that date and time.
     void computeDay(rt::TDateTime date);
-    int dayCount() const;
+    // The day count of a table from that start date: no more than MaxDayCount and no day
+    // past the last one the calendar holds (31 December 9999).
+    int dayCount(rt::TDateTime start) const;
     QString locationText() const;
     QString methodLines(const QString& rule) const;
     // Lines go to the hidden memo in one piece, so that it is laid out once.

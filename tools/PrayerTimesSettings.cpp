@@ -169,7 +169,8 @@ TfSettings::TfSettings(QWidget* owner)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     const QString local = QDir::currentPath() + QStringLiteral("/world.db");
-    if (QFileInfo::exists(local)) {
+    // A file, links followed; a folder of that name is no database.
+    if (QFileInfo(local).isFile()) {
         loginPrompt_ = false;
         databasePath_ = local;
     } else {
@@ -302,12 +303,12 @@ bool TfSettings::openConnection() {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (db.isOpen()) return true;
     QString path = databasePath_;
-    if (loginPrompt_ && !QFileInfo::exists(path)) {
+    if (loginPrompt_ && !QFileInfo(path).isFile()) {
         // Nothing at the configured path either: the user may name the database file.
         if (!ui::dialogs().databaseLogin(path)) return false;
     }
     // Read-only: a missing file is an error, never a new empty database.
-    if (!QFileInfo::exists(path)) return false;
+    if (!QFileInfo(path).isFile()) return false;
     db.setDatabaseName(path);
     if (!db.open()) return false;
     QSqlQuery pragma(db);

@@ -269,6 +269,16 @@ TEST_F(GeolocationTest, EmptyCityKeepsTheCellsText) {
     EXPECT_EQ(LocationRecord[LocationField::City], QString());
     EXPECT_EQ(w->sgCity->Cells(0, 0), QStringLiteral("City"));
     EXPECT_EQ(w->sgCity->Cells(1, 0), QStringLiteral("29.0825"));
+    // The row is taken as it reads.
+    w->cbCity->setText(QStringLiteral("before"));
+    const QRect cell = w->sgCity->visualItemRect(w->sgCity->item(0, 0));
+    QTest::mouseClick(w->sgCity->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(w->sgCity->viewport(), Qt::LeftButton, {}, cell.center());
+    qvtest::processEvents();
+    EXPECT_EQ(w->cbCity->Text(), QStringLiteral("City"));
+    EXPECT_EQ(w->eLatitude->Text(), QStringLiteral("29.0825"));
+    EXPECT_EQ(w->eLongitude->Text(), QStringLiteral("48.130278"));
+    EXPECT_EQ(w->eTimeZone->Text(), QStringLiteral("3"));
 }
 
 TEST_F(GeolocationTest, ExchangeFailuresReachTheErrorDialogWithoutTheKey) {
@@ -344,6 +354,11 @@ TEST_F(LocationCardTest, CardAsDefined) {
     EXPECT_EQ(card->Caption(), QStringLiteral("Location Card"));
     EXPECT_EQ(card->ClientWidth(), 400);
     EXPECT_EQ(card->ClientHeight(), 374);
+    EXPECT_EQ(card->borderStyle(), ui::BorderStyle::bsSingle);
+    EXPECT_EQ(card->BorderIcons(), QStringList({"biSystemMenu", "biMinimize"}));
+    EXPECT_EQ(card->Position(), ui::WindowPosition::poOwnerFormCenter);
+    EXPECT_TRUE(card->ShowHint());
+    EXPECT_FALSE(card->cbIs_Eu->TabStop());
     const struct {
         ui::TLabeledEdit* box;
         const char* label;
@@ -447,6 +462,11 @@ TEST_F(LocationCardTest, IsInEurope) {
         {"one", 1, true, nullptr},
         {"zero", 0, false, nullptr},
         {"null", QJsonValue(QJsonValue::Null), false, nullptr},
+        {"fraction", 0.5, true, nullptr},
+        {"text with a fraction", QStringLiteral("2.5"), true, nullptr},
+        {"zero with a fraction", QStringLiteral("0.0"), false, nullptr},
+        {"exponent", QStringLiteral("1E-3"), true, nullptr},
+        {"hexadecimal text", QStringLiteral("$1"), false, "'$1' is not a valid boolean value."},
         {"other text", QStringLiteral("yes"), false, "'yes' is not a valid boolean value."},
     };
     for (const auto& c : cases) {

@@ -60,6 +60,11 @@ TEST_F(SettingsTest, StartsWithTheDefinedTexts) {
     EXPECT_EQ(w->Caption(), QStringLiteral("Settings"));
     EXPECT_EQ(w->ClientWidth(), 422);
     EXPECT_EQ(w->ClientHeight(), 391);
+    EXPECT_EQ(w->borderStyle(), ui::BorderStyle::bsSingle);
+    EXPECT_EQ(w->BorderIcons(), QStringList({"biSystemMenu", "biMinimize"}));
+    EXPECT_EQ(w->Position(), ui::WindowPosition::poOwnerFormCenter);
+    EXPECT_TRUE(w->ShowHint());
+    EXPECT_FALSE(w->cbRoundTZ->TabStop());
     const struct {
         ui::TLabeledEdit* edit;
         const char* label;
@@ -469,6 +474,34 @@ TEST_F(SettingsTest, ConfiguredDatabaseServesWhenTheCurrentFolderHasNone) {
     EXPECT_EQ(w->databasePath(), configured);
     load(QStringLiteral("Kuwait"), QStringLiteral("Al-Fahaheel"));
     EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 0);
+    EXPECT_EQ(w->sgCity->Cells(0, 1), QStringLiteral("Al-Fahaheel"));
+}
+
+TEST_F(SettingsTest, FolderNamedLikeTheDatabaseIsNoDatabase) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("world.db")));
+    const QString configured = folder.filePath(QStringLiteral("configured.db"));
+    prayertest::writeCityDatabase(configured);
+    writeSettings(QString(), QString(), configured);
+    QDir::setCurrent(folder.path());
+    open();
+    EXPECT_TRUE(w->loginPrompt());
+    EXPECT_EQ(w->databasePath(), configured);
+    load(QStringLiteral("Kuwait"), QStringLiteral("Al-Fahaheel"));
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(w->sgCity->Cells(0, 1), QStringLiteral("Al-Fahaheel"));
+}
+
+TEST_F(SettingsTest, FolderAtTheConfiguredPathAsksForTheDatabase) {
+    const QString elsewhere = folder.filePath(QStringLiteral("cities.db"));
+    prayertest::writeCityDatabase(elsewhere);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("configured.db")));
+    writeSettings(QString(), QString(), folder.filePath(QStringLiteral("configured.db")));
+    QDir::setCurrent(folder.path());
+    open();
+    dialogs.loginPaths.push_back(elsewhere);
+    load(QStringLiteral("Kuwait"), QStringLiteral("Al-Fahaheel"));
+    EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 1);
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(w->sgCity->Cells(0, 1), QStringLiteral("Al-Fahaheel"));
 }
 

@@ -100,6 +100,18 @@ TEST_F(PrayerTimesTest, MemoFollowsTheWindowSize) {
     EXPECT_EQ(w->eDayCount->Top(), w->mPTimes->Top() + w->mPTimes->Height());
 }
 
+TEST_F(PrayerTimesTest, WindowGetsNoSmallerThan400By300) {
+    EXPECT_EQ(w->Position(), ui::WindowPosition::poScreenCenter);
+    EXPECT_EQ(w->borderStyle(), ui::BorderStyle::bsSizeable);
+    EXPECT_TRUE(w->ShowHint());
+    EXPECT_FALSE(w->mPTimes->ShowHint());
+    // The smallest size counts the frame and the title bar.
+    w->resize(100, 100);
+    qvtest::processEvents();
+    EXPECT_EQ(w->width() + w->frameWidth(), 400);
+    EXPECT_EQ(w->height() + w->frameHeight(), 300);
+}
+
 TEST_F(PrayerTimesTest, EveryShowingSetsThePickerToToday) {
     w->deDate->setDate(rt::encodeDate(2021, 1, 2));
     w->Hide();
@@ -290,6 +302,40 @@ TEST_F(PrayerTimesTest, DayCountStopsAtACentury) {
     ASSERT_EQ(lines().size(), 8 + TfMPT::MaxDayCount + 2);
     EXPECT_TRUE(lines()[0].contains(QStringLiteral(" to ") + rt::dateToText(rt::encodeDate(2020, 6, 14) + TfMPT::MaxDayCount - 1) +
                                     QStringLiteral(" using")));
+}
+
+TEST_F(PrayerTimesTest, TableEndsWithTheLastDayOfTheCalendar) {
+    const struct {
+        const char* name;
+        int day;
+        const char* count;
+        QStringList dates;
+    } cases[] = {
+        {"five days asked, three left", 29, "5", {"29/12/9999", "30/12/9999", "31/12/9999"}},
+        {"the last day", 31, "2", {"31/12/9999"}},
+        {"as many as are left", 30, "2", {"30/12/9999", "31/12/9999"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->deDate->setDate(rt::encodeDate(9999, 12, c.day));
+        enterDayCount(QString::fromUtf8(c.count));
+        calculate();
+        const QStringList shown = lines();
+        ASSERT_EQ(shown.size(), 8 + c.dates.size() + 2);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Prayer times for dates from ") + c.dates.first() +
+                                        QStringLiteral(" to ") + c.dates.last() + QStringLiteral(" using")))
+            << shown[0].toStdString();
+        for (int i = 0; i < c.dates.size(); ++i) {
+            const QStringList cells = shown[8 + i].split(u'\t');
+            ASSERT_EQ(cells.size(), 9);
+            EXPECT_EQ(cells[0], c.dates[i]);
+            for (int k = 1; k < 8; ++k) EXPECT_EQ(cells[k].size(), 5) << cells[k].toStdString();
+        }
+        EXPECT_EQ(shown[8 + c.dates.size()], TableRule);
+        EXPECT_EQ(shown.last(), QString());
+        EXPECT_EQ(w->deDate->Date(), rt::encodeDate(9999, 12, c.day));
+        EXPECT_TRUE(dialogs.calls.empty());
+    }
 }
 
 TEST_F(PrayerTimesTest, FailedDaysShowNoTimesOfEarlierDays) {
