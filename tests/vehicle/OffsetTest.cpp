@@ -160,6 +160,9 @@ const StepRow stepRows[] = {
     {"offset steps from leading digits without sign", &TOC::A, &TOC::CWOffset, "-12a", "13"},
     {"offset steps from 0 without digits", &TOC::A, &TOC::CWOffset, "abc", "1"},
     {"offset steps from hexadecimal", &TOC::A, &TOC::CWOffset, "$10", "17"},
+    {"minus offset from 0x hexadecimal", &TOC::S2, &TOC::NWOffset, "0x10", "15"},
+    {"plus offset from a negative whole number", &TOC::A, &TOC::CWOffset, "-5", "-4"},
+    {"offset steps over leading blanks", &TOC::A2, &TOC::NWOffset, "  40", "41"},
     {"plus offset stays at the largest", &TOC::A, &TOC::CWOffset, "2147483647", "2147483647"},
     {"minus offset stays at the smallest", &TOC::S2, &TOC::NWOffset, "-2147483648", "-2147483648"},
     {"minus offset from the largest", &TOC::S, &TOC::CWOffset, "2147483647", "2147483646"},
@@ -169,6 +172,8 @@ const StepRow stepRows[] = {
     {"minus new width", &TOC::S4, &TOC::NWWidth, "9.5", "9"},
     {"minus width below zero", &TOC::S3, &TOC::CWWidth, "0.25", "-0.25"},
     {"width step keeps the decimals", &TOC::A4, &TOC::NWWidth, "8.125", "8.625"},
+    {"width step reads blanks around the number", &TOC::A3, &TOC::CWWidth, " 7 ", "7.5"},
+    {"width step reads an exponent", &TOC::S4, &TOC::NWWidth, "1E1", "9.5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Offset, StepButtons, testing::ValuesIn(stepRows), qvtest::RowName{});
