@@ -321,6 +321,7 @@ struct GearsRow {
     const char* name;
     int gears;
     const char* topSpeed;
+    const char* topRpm = "6000";  // the top gear's own engine speed
 };
 
 class TopGearWithoutRepeat : public ShiftPointsTest,
@@ -331,7 +332,9 @@ TEST_P(TopGearWithoutRepeat, StillShowsItsRoadSpeed) {
                              "1.0",   "0.824", "0.685", "0.6",   "0.55"};
     const int n = GetParam().gears;
     for (int i = 1; i <= TSP::Rows; ++i) {
-        setRow(i, i <= n ? ratios[i - 1] : QString(), i <= n ? QStringLiteral("6000") : QString());
+        const QString rpm =
+            i == n ? QString::fromLatin1(GetParam().topRpm) : QStringLiteral("6000");
+        setRow(i, i <= n ? ratios[i - 1] : QString(), i <= n ? rpm : QString());
     }
     qvtest::retype(SP->eTD, QStringLiteral("26.028"));
     qvtest::retype(SP->eRG, QStringLiteral("2.937"));
@@ -353,7 +356,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, TopGearWithoutRepeat,
                          ::testing::Values(GearsRow{"sevenGears", 7, "293.6"},
                                            GearsRow{"eightGears", 8, "353.2"},
                                            GearsRow{"nineGears", 9, "403.2"},
-                                           GearsRow{"tenGears", 10, "439.9"}),
+                                           GearsRow{"tenGears", 10, "439.9"},
+                                           GearsRow{"sevenGearsOwnSpeed", 7, "269.2", "5500"},
+                                           GearsRow{"eightGearsOwnSpeed", 8, "323.8", "5500"},
+                                           GearsRow{"nineGearsOwnSpeed", 9, "369.6", "5500"},
+                                           GearsRow{"tenGearsOwnSpeed", 10, "403.2", "5500"}),
                          qvtest::RowName{});
 
 // ---------------------------------------------------------------- layout
@@ -422,8 +429,11 @@ TEST_F(ShiftPointsTest, TableAsLaidOut) {
     for (int i = 1; i <= TSP::Rows; ++i) {
         SCOPED_TRACE(i);
         const int top = 264 + 24 * (i - 1);
-        const std::pair<ui::TEdit*, int> columns[] = {
-            {SP->eG[i], 19}, {SP->eR[i], 64}, {SP->eRR[i], 104}, {SP->eD[i], 144}, {SP->eS[i], 185}};
+        const std::pair<ui::TEdit*, int> columns[] = {{SP->eG[i], 19},
+                                                      {SP->eR[i], 64},
+                                                      {SP->eRR[i], 104},
+                                                      {SP->eD[i], 144},
+                                                      {SP->eS[i], 185}};
         for (const auto& [e, left] : columns) {
             EXPECT_EQ(QRect(e->Left(), e->Top(), e->Width(), e->Height()),
                       QRect(left, top, e == SP->eG[i] ? 41 : 35, 21));
@@ -447,7 +457,8 @@ TEST_F(ShiftPointsTest, TableAsLaidOut) {
         EXPECT_EQ(SP->eS[i]->Hint(), QStringLiteral("Speed before shift (KM/h)"));
         EXPECT_TRUE(SP->eS[i]->ShowHint());
         if (i > 1) {
-            for (ui::TEdit* e : {static_cast<ui::TEdit*>(SP->eG[i]), SP->eR[i], SP->eRR[i], SP->eD[i]})
+            for (ui::TEdit* e :
+                 {static_cast<ui::TEdit*>(SP->eG[i]), SP->eR[i], SP->eRR[i], SP->eD[i]})
                 EXPECT_EQ(e->Hint(), QString());
         }
     }
@@ -477,10 +488,8 @@ TEST_F(ShiftPointsTest, SharedInputsAndButtonsAsLaidOut) {
     EXPECT_FALSE(SP->eF->NumbersOnly());
 
     const std::tuple<ui::TButton*, const char*, ui::TColor> buttons[] = {
-        {SP->bSPC, "Calculate", ui::clWindowText},
-        {SP->bCalc, "Calc", ui::clWindowText},
-        {SP->bbSave, "Save", ui::clRed},
-        {SP->bbLoad, "Load", ui::clGreen},
+        {SP->bSPC, "Calculate", ui::clWindowText}, {SP->bCalc, "Calc", ui::clWindowText},
+        {SP->bbSave, "Save", ui::clRed},           {SP->bbLoad, "Load", ui::clGreen},
         {SP->bbDelete, "Del", ui::clRed},
     };
     for (const auto& [b, caption, colour] : buttons) {
@@ -759,13 +768,13 @@ struct ImagePlace {
 
 // Where each edit of a car file stands, and its tab order, as the images carry them.
 const ImagePlace imagePlaces[] = {
-    {"eG1", 19, 264, 41, 6},    {"eR1", 64, 264, 35, 16},   {"eG2", 19, 288, 41, 7},
-    {"eR2", 64, 288, 35, 15},   {"eG3", 19, 312, 41, 8},    {"eR3", 64, 312, 35, 17},
-    {"eG4", 19, 336, 41, 9},    {"eR4", 64, 336, 35, 18},   {"eG5", 19, 360, 41, 10},
-    {"eR5", 64, 360, 35, 19},   {"eG6", 19, 384, 41, 11},   {"eR6", 64, 384, 35, 20},
-    {"eG7", 19, 408, 41, 12},   {"eR7", 64, 408, 35, 21},   {"eG8", 19, 432, 41, 47},
-    {"eR8", 64, 432, 35, 48},   {"eG9", 19, 456, 41, 52},   {"eR9", 64, 456, 35, 53},
-    {"eG10", 19, 480, 41, 57},  {"eR10", 64, 480, 35, 58},  {"eRG", 110, 216, 109, 37},
+    {"eG1", 19, 264, 41, 6},    {"eR1", 64, 264, 35, 16},  {"eG2", 19, 288, 41, 7},
+    {"eR2", 64, 288, 35, 15},   {"eG3", 19, 312, 41, 8},   {"eR3", 64, 312, 35, 17},
+    {"eG4", 19, 336, 41, 9},    {"eR4", 64, 336, 35, 18},  {"eG5", 19, 360, 41, 10},
+    {"eR5", 64, 360, 35, 19},   {"eG6", 19, 384, 41, 11},  {"eR6", 64, 384, 35, 20},
+    {"eG7", 19, 408, 41, 12},   {"eR7", 64, 408, 35, 21},  {"eG8", 19, 432, 41, 47},
+    {"eR8", 64, 432, 35, 48},   {"eG9", 19, 456, 41, 52},  {"eR9", 64, 456, 35, 53},
+    {"eG10", 19, 480, 41, 57},  {"eR10", 64, 480, 35, 58}, {"eRG", 110, 216, 109, 37},
     {"eTD", 110, 192, 109, 36}, {"eF", 185, 521, 35, 46},
 };
 
@@ -775,12 +784,14 @@ TEST_F(ShiftPointsTest, ImagesCarryTheWindowsValues) {
     ASSERT_EQ(images.size(), std::size(imagePlaces));
     const std::vector<ui::TEdit*> edits = SP->presetEdits();
     const QStringList labelFont{"EditLabel.Font.Charset=DEFAULT_CHARSET",
-                                "EditLabel.Font.Color=clWindowText", "EditLabel.Font.Height=-11",
+                                "EditLabel.Font.Color=clWindowText",
+                                "EditLabel.Font.Height=-11",
                                 "EditLabel.Font.Name=MS Sans Serif",
-                                "EditLabel.Font.Style=[fsBold]", "EditLabel.ParentFont=False"};
-    const QStringList ownFont{"Font.Charset=DEFAULT_CHARSET", "Font.Color=clWindowText",
-                              "Font.Height=-11", "Font.Name=MS Sans Serif", "Font.Style=[fsBold]",
-                              "ParentFont=False"};
+                                "EditLabel.Font.Style=[fsBold]",
+                                "EditLabel.ParentFont=False"};
+    const QStringList ownFont{
+        "Font.Charset=DEFAULT_CHARSET", "Font.Color=clWindowText", "Font.Height=-11",
+        "Font.Name=MS Sans Serif",      "Font.Style=[fsBold]",     "ParentFont=False"};
     for (size_t k = 0; k < images.size(); ++k) {
         const ImagePlace& place = imagePlaces[k];
         const auto& image = images[k];

@@ -313,16 +313,15 @@ TEST_P(FieldLayout, StandsAsLaidOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Offset, FieldLayout,
-    testing::Values(FieldLayoutRow{"current width", &TOC::CWWidth, &TOC::CWWt,
-                                   "Current Wheel Width:", &TOC::Label1, "in.", "7", &TOC::S3,
-                                   &TOC::A3},
-                    FieldLayoutRow{"current offset", &TOC::CWOffset, &TOC::CWOt,
-                                   "Current Wheel Offset:", &TOC::Label4, "mm", "22", &TOC::S,
-                                   &TOC::A},
-                    FieldLayoutRow{"new width", &TOC::NWWidth, &TOC::NWWt, "New Wheel Width:",
-                                   &TOC::Label2, "in.", "9.5", &TOC::S4, &TOC::A4},
-                    FieldLayoutRow{"new offset", &TOC::NWOffset, &TOC::NWOt, "New Wheel Offset:",
-                                   &TOC::Label3, "mm", "42", &TOC::S2, &TOC::A2}),
+    testing::Values(
+        FieldLayoutRow{"current width", &TOC::CWWidth, &TOC::CWWt,
+                       "Current Wheel Width:", &TOC::Label1, "in.", "7", &TOC::S3, &TOC::A3},
+        FieldLayoutRow{"current offset", &TOC::CWOffset, &TOC::CWOt,
+                       "Current Wheel Offset:", &TOC::Label4, "mm", "22", &TOC::S, &TOC::A},
+        FieldLayoutRow{"new width", &TOC::NWWidth, &TOC::NWWt, "New Wheel Width:", &TOC::Label2,
+                       "in.", "9.5", &TOC::S4, &TOC::A4},
+        FieldLayoutRow{"new offset", &TOC::NWOffset, &TOC::NWOt, "New Wheel Offset:", &TOC::Label3,
+                       "mm", "42", &TOC::S2, &TOC::A2}),
     qvtest::RowName{});
 
 TEST_F(OffsetTest, CurrentWheelAboveNewWidthsLeftOfOffsets) {
@@ -356,7 +355,8 @@ TEST_F(OffsetTest, WindowAsLaidOut) {
     EXPECT_EQ(OC->Shape1->Brush()->style(), ui::TBrush::Style::bsDiagCross);
     // No control has a hint.
     for (QWidget* w : OC->findChildren<QWidget*>()) {
-        if (ui::TControl* c = ui::TControl::of(w)) EXPECT_EQ(c->Hint(), QString()) << c->Name().toStdString();
+        if (ui::TControl* c = ui::TControl::of(w))
+            EXPECT_EQ(c->Hint(), QString()) << c->Name().toStdString();
     }
 }
 
