@@ -11,6 +11,7 @@
 #include "shell/QuilvaneMain.h"
 #include "shell/VariousCalculations.h"
 #include "ui/ComponentImage.h"
+#include "ui/ExtCtrls.h"
 #include "vehicle/IdealShiftPoints.h"
 
 namespace {
@@ -320,6 +321,7 @@ struct GearsRow {
     const char* name;
     int gears;
     const char* topSpeed;
+    const char* topRpm = "6000";  // the top gear's own engine speed
 };
 
 class TopGearWithoutRepeat : public ShiftPointsTest,
@@ -330,7 +332,9 @@ TEST_P(TopGearWithoutRepeat, StillShowsItsRoadSpeed) {
                              "1.0",   "0.824", "0.685", "0.6",   "0.55"};
     const int n = GetParam().gears;
     for (int i = 1; i <= TSP::Rows; ++i) {
-        setRow(i, i <= n ? ratios[i - 1] : QString(), i <= n ? QStringLiteral("6000") : QString());
+        const QString rpm =
+            i == n ? QString::fromLatin1(GetParam().topRpm) : QStringLiteral("6000");
+        setRow(i, i <= n ? ratios[i - 1] : QString(), i <= n ? rpm : QString());
     }
     qvtest::retype(SP->eTD, QStringLiteral("26.028"));
     qvtest::retype(SP->eRG, QStringLiteral("2.937"));
@@ -352,8 +356,152 @@ INSTANTIATE_TEST_SUITE_P(Rows, TopGearWithoutRepeat,
                          ::testing::Values(GearsRow{"sevenGears", 7, "293.6"},
                                            GearsRow{"eightGears", 8, "353.2"},
                                            GearsRow{"nineGears", 9, "403.2"},
-                                           GearsRow{"tenGears", 10, "439.9"}),
+                                           GearsRow{"tenGears", 10, "439.9"},
+                                           GearsRow{"sevenGearsOwnSpeed", 7, "269.2", "5500"},
+                                           GearsRow{"eightGearsOwnSpeed", 8, "323.8", "5500"},
+                                           GearsRow{"nineGearsOwnSpeed", 9, "369.6", "5500"},
+                                           GearsRow{"tenGearsOwnSpeed", 10, "403.2", "5500"}),
                          qvtest::RowName{});
+
+// ---------------------------------------------------------------- layout
+
+TEST_F(ShiftPointsTest, WindowAsLaidOut) {
+    EXPECT_EQ(SP->Caption(), QStringLiteral("Shift Points"));
+    EXPECT_EQ(SP->ClientWidth(), 228);
+    EXPECT_EQ(SP->ClientHeight(), 582);
+    EXPECT_EQ(SP->borderStyle(), ui::BorderStyle::bsSingle);
+    EXPECT_EQ(SP->BorderIcons(), QStringList{QStringLiteral("biSystemMenu")});
+    EXPECT_EQ(SP->Position(), ui::WindowPosition::poScreenCenter);
+    EXPECT_EQ(SP->Font()->Name(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(SP->Font()->Height(), -11);
+    auto* heading = SP->findChild<ui::TStaticText*>(QStringLiteral("StaticText1"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->Caption(), QStringLiteral("Gear    RPM   RPM    Diff.   Speed"));
+    EXPECT_TRUE(heading->Font()->bold());
+    for (const char* name : {"Shape1", "Shape2", "Shape3"}) {
+        auto* frame = dynamic_cast<ui::TShape*>(SP->findChild<QWidget*>(QString::fromLatin1(name)));
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_EQ(frame->Brush()->style(), ui::TBrush::Style::bsDiagCross) << name;
+    }
+}
+
+struct SingleShiftField {
+    const char* name;
+    ui::TLabeledEdit* TSP::*edit;
+    const char* label;
+    const char* text;
+    bool numbersOnly;
+    bool result;
+};
+
+QVTEST_PRINTS_NAME(SingleShiftField);
+
+class SingleShiftLayout : public ShiftPointsTest,
+                          public ::testing::WithParamInterface<SingleShiftField> {};
+
+TEST_P(SingleShiftLayout, StandsAsLaidOut) {
+    const SingleShiftField& f = GetParam();
+    ui::TLabeledEdit* e = SP->*f.edit;
+    EXPECT_EQ(e->EditLabel()->Caption(), QString::fromLatin1(f.label));
+    EXPECT_EQ(e->labelPosition(), ui::LabelPosition::lpLeft);
+    EXPECT_LE(e->EditLabel()->Left() + e->EditLabel()->Width(), e->Left());
+    EXPECT_TRUE(e->Font()->bold());
+    EXPECT_TRUE(e->EditLabel()->Font()->bold());
+    EXPECT_EQ(e->Text(), QString::fromLatin1(f.text));
+    EXPECT_EQ(e->NumbersOnly(), f.numbersOnly);
+    EXPECT_EQ(e->ReadOnly(), f.result);
+    EXPECT_EQ(e->Color(), f.result ? ui::clInfoBk : ui::clWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SingleShiftLayout,
+    ::testing::Values(
+        SingleShiftField{"into", &TSP::eGRSI, "Gear Ratio Shift Into:", "2.53", false, false},
+        SingleShiftField{"from", &TSP::eGRSF, "Gear Ratio Shift From:", "4.23", false, false},
+        SingleShiftField{"before", &TSP::eRBS, "RPM Before Shift:", "7000", true, false},
+        SingleShiftField{"afterUp", &TSP::eRAS, "RPM After Up Shift:", "", false, true},
+        SingleShiftField{"afterDown", &TSP::eRADS, "RPM After Down Shift:", "", false, true}),
+    qvtest::RowName{});
+
+TEST_F(ShiftPointsTest, TableAsLaidOut) {
+    const QStringList ratios{"4.23", "2.53", "1.67", "1.23", "1", "0.83", "0.83", "", "", ""};
+    const QStringList rpms{"7000", "7000", "7000", "6600", "6600", "6600", "", "", "", ""};
+    for (int i = 1; i <= TSP::Rows; ++i) {
+        SCOPED_TRACE(i);
+        const int top = 264 + 24 * (i - 1);
+        const std::pair<ui::TEdit*, int> columns[] = {{SP->eG[i], 19},
+                                                      {SP->eR[i], 64},
+                                                      {SP->eRR[i], 104},
+                                                      {SP->eD[i], 144},
+                                                      {SP->eS[i], 185}};
+        for (const auto& [e, left] : columns) {
+            EXPECT_EQ(QRect(e->Left(), e->Top(), e->Width(), e->Height()),
+                      QRect(left, top, e == SP->eG[i] ? 41 : 35, 21));
+        }
+        EXPECT_EQ(SP->eG[i]->EditLabel()->Caption(), QStringLiteral("%1:").arg(i % 10));
+        EXPECT_EQ(SP->eG[i]->labelPosition(), ui::LabelPosition::lpLeft);
+        EXPECT_TRUE(SP->eG[i]->EditLabel()->Font()->bold());
+        EXPECT_EQ(SP->eG[i]->Text(), ratios[i - 1]);
+        EXPECT_EQ(SP->eR[i]->Text(), rpms[i - 1]);
+        EXPECT_TRUE(SP->eR[i]->NumbersOnly());
+        EXPECT_FALSE(SP->eG[i]->ReadOnly());
+        EXPECT_FALSE(SP->eR[i]->ReadOnly());
+        for (ui::TEdit* e : {SP->eRR[i], SP->eD[i], SP->eS[i]}) {
+            EXPECT_TRUE(e->ReadOnly());
+            EXPECT_EQ(e->Color(), ui::clInfoBk);
+            EXPECT_EQ(e->Text(), QString());
+        }
+        EXPECT_EQ(SP->eRR[i]->Visible(), i < TSP::Rows);
+        EXPECT_EQ(SP->eD[i]->Visible(), i < TSP::Rows);
+        EXPECT_TRUE(SP->eS[i]->Visible());
+        EXPECT_EQ(SP->eS[i]->Hint(), QStringLiteral("Speed before shift (KM/h)"));
+        EXPECT_TRUE(SP->eS[i]->ShowHint());
+        if (i > 1) {
+            for (ui::TEdit* e :
+                 {static_cast<ui::TEdit*>(SP->eG[i]), SP->eR[i], SP->eRR[i], SP->eD[i]})
+                EXPECT_EQ(e->Hint(), QString());
+        }
+    }
+    EXPECT_EQ(SP->eG[1]->Hint(), QStringLiteral("Gear Ratio"));
+    EXPECT_EQ(SP->eR[1]->Hint(), QStringLiteral("RPM before shift"));
+    EXPECT_EQ(SP->eRR[1]->Hint(), QStringLiteral("RPM after shift"));
+    EXPECT_EQ(SP->eD[1]->Hint(), QStringLiteral("RPM difference after shift"));
+    for (ui::TEdit* e : {static_cast<ui::TEdit*>(SP->eG[1]), SP->eR[1], SP->eRR[1], SP->eD[1]})
+        EXPECT_TRUE(e->ShowHint());
+}
+
+TEST_F(ShiftPointsTest, SharedInputsAndButtonsAsLaidOut) {
+    EXPECT_EQ(SP->eTD->EditLabel()->Caption(), QStringLiteral("Tire Diameter:"));
+    EXPECT_EQ(SP->eTD->Text(), QStringLiteral("25.5787401574803"));
+    EXPECT_EQ(SP->eTD->Hint(), QStringLiteral("inches"));
+    EXPECT_TRUE(SP->eTD->ShowHint());
+    EXPECT_EQ(SP->eRG->EditLabel()->Caption(), QStringLiteral("Rear Gear Ratio:"));
+    EXPECT_EQ(SP->eRG->Text(), QStringLiteral("3.15"));
+    for (ui::TLabeledEdit* e : {SP->eTD, SP->eRG}) {
+        EXPECT_TRUE(e->Font()->bold());
+        EXPECT_TRUE(e->EditLabel()->Font()->bold());
+        EXPECT_EQ(e->labelPosition(), ui::LabelPosition::lpLeft);
+    }
+    EXPECT_EQ(SP->eF->Text(), QStringLiteral("0.95"));
+    EXPECT_EQ(SP->eF->Hint(), QStringLiteral("Speedometer error factor"));
+    EXPECT_TRUE(SP->eF->ShowHint());
+    EXPECT_FALSE(SP->eF->NumbersOnly());
+
+    const std::tuple<ui::TButton*, const char*, ui::TColor> buttons[] = {
+        {SP->bSPC, "Calculate", ui::clWindowText}, {SP->bCalc, "Calc", ui::clWindowText},
+        {SP->bbSave, "Save", ui::clRed},           {SP->bbLoad, "Load", ui::clGreen},
+        {SP->bbDelete, "Del", ui::clRed},
+    };
+    for (const auto& [b, caption, colour] : buttons) {
+        EXPECT_EQ(b->Caption(), QString::fromLatin1(caption));
+        EXPECT_EQ(b->Font()->Color(), colour) << caption;
+        EXPECT_TRUE(static_cast<bool>(b->OnClick)) << caption;
+    }
+    EXPECT_NE(dynamic_cast<ui::TBitBtn*>(SP->bCalc), nullptr);
+    EXPECT_TRUE(SP->GRL->isEditable());
+    EXPECT_EQ(QRect(SP->GRL->Left(), SP->GRL->Top(), SP->GRL->Width(), SP->GRL->Height()),
+              QRect(8, 550, 216, 21));
+}
 
 // ---------------------------------------------------------------- built-in cars
 
@@ -611,6 +759,79 @@ TEST_F(ShiftPointsTest, SavedDefaultTableHoldsTwentyThreeImages) {
     EXPECT_EQ(images[18].value("TabOrder"), QStringLiteral("57"));
     EXPECT_EQ(images[21].value("Text"), QStringLiteral("25.5787401574803"));
     EXPECT_EQ(images[22].value("Text"), QStringLiteral("0.95"));
+}
+
+struct ImagePlace {
+    const char* name;
+    int left, top, width, tabOrder;
+};
+
+// Where each edit of a car file stands, and its tab order, as the images carry them.
+const ImagePlace imagePlaces[] = {
+    {"eG1", 19, 264, 41, 6},    {"eR1", 64, 264, 35, 16},  {"eG2", 19, 288, 41, 7},
+    {"eR2", 64, 288, 35, 15},   {"eG3", 19, 312, 41, 8},   {"eR3", 64, 312, 35, 17},
+    {"eG4", 19, 336, 41, 9},    {"eR4", 64, 336, 35, 18},  {"eG5", 19, 360, 41, 10},
+    {"eR5", 64, 360, 35, 19},   {"eG6", 19, 384, 41, 11},  {"eR6", 64, 384, 35, 20},
+    {"eG7", 19, 408, 41, 12},   {"eR7", 64, 408, 35, 21},  {"eG8", 19, 432, 41, 47},
+    {"eR8", 64, 432, 35, 48},   {"eG9", 19, 456, 41, 52},  {"eR9", 64, 456, 35, 53},
+    {"eG10", 19, 480, 41, 57},  {"eR10", 64, 480, 35, 58}, {"eRG", 110, 216, 109, 37},
+    {"eTD", 110, 192, 109, 36}, {"eF", 185, 521, 35, 46},
+};
+
+TEST_F(ShiftPointsTest, ImagesCarryTheWindowsValues) {
+    save(QStringLiteral("Alpha"));
+    const auto images = qvtest::decodeImages(fileBytes(QStringLiteral("Alpha.csp")));
+    ASSERT_EQ(images.size(), std::size(imagePlaces));
+    const std::vector<ui::TEdit*> edits = SP->presetEdits();
+    const QStringList labelFont{"EditLabel.Font.Charset=DEFAULT_CHARSET",
+                                "EditLabel.Font.Color=clWindowText",
+                                "EditLabel.Font.Height=-11",
+                                "EditLabel.Font.Name=MS Sans Serif",
+                                "EditLabel.Font.Style=[fsBold]",
+                                "EditLabel.ParentFont=False"};
+    const QStringList ownFont{
+        "Font.Charset=DEFAULT_CHARSET", "Font.Color=clWindowText", "Font.Height=-11",
+        "Font.Name=MS Sans Serif",      "Font.Style=[fsBold]",     "ParentFont=False"};
+    for (size_t k = 0; k < images.size(); ++k) {
+        const ImagePlace& place = imagePlaces[k];
+        const auto& image = images[k];
+        SCOPED_TRACE(place.name);
+        ASSERT_EQ(image.name, QString::fromLatin1(place.name));
+        EXPECT_EQ(image.value("Left"), QString::number(place.left));
+        EXPECT_EQ(image.value("Top"), QString::number(place.top));
+        EXPECT_EQ(image.value("Width"), QString::number(place.width));
+        EXPECT_EQ(image.value("Height"), QStringLiteral("21"));
+        EXPECT_EQ(image.value("TabOrder"), QString::number(place.tabOrder));
+        QStringList values;
+        for (const auto& e : image.entries) values << e.name + u'=' + e.value;
+        if (auto* labelled = dynamic_cast<ui::TLabeledEdit*>(edits[k])) {
+            // The label's size is its own on this system.
+            EXPECT_EQ(image.value("EditLabel.Width"),
+                      QString::number(labelled->EditLabel()->Width()));
+            EXPECT_EQ(image.value("EditLabel.Height"),
+                      QString::number(labelled->EditLabel()->Height()));
+            for (const QString& v : labelFont) EXPECT_TRUE(values.contains(v)) << v.toStdString();
+            EXPECT_EQ(image.value("LabelPosition"), QStringLiteral("lpLeft"));
+        } else if (image.name != QStringLiteral("eF")) {
+            EXPECT_EQ(image.value("NumbersOnly"), QStringLiteral("True"));
+        }
+        if (image.name == QStringLiteral("eRG") || image.name == QStringLiteral("eTD")) {
+            for (const QString& v : ownFont) EXPECT_TRUE(values.contains(v)) << v.toStdString();
+        }
+        if (image.has(QStringLiteral("ShowHint"))) {
+            EXPECT_EQ(image.value("ParentShowHint"), QStringLiteral("False"));
+            EXPECT_EQ(image.value("ShowHint"), QStringLiteral("True"));
+        }
+    }
+    const QStringList captions{"1:", "2:", "3:", "4:", "5:", "6:", "7:", "8:", "9:", "0:"};
+    for (int i = 0; i < TSP::Rows; ++i)
+        EXPECT_EQ(images[static_cast<size_t>(2 * i)].value("EditLabel.Caption"), captions[i]);
+    EXPECT_EQ(images[0].value("Hint"), QStringLiteral("Gear Ratio"));
+    EXPECT_EQ(images[1].value("Hint"), QStringLiteral("RPM before shift"));
+    EXPECT_EQ(images[20].value("EditLabel.Caption"), QStringLiteral("Rear Gear Ratio:"));
+    EXPECT_EQ(images[21].value("EditLabel.Caption"), QStringLiteral("Tire Diameter:"));
+    EXPECT_EQ(images[21].value("Hint"), QStringLiteral("inches"));
+    EXPECT_EQ(images[22].value("Hint"), QStringLiteral("Speedometer error factor"));
 }
 
 TEST_F(ShiftPointsTest, SaveAndLoadRoundTrip) {

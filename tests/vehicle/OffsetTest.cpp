@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -159,6 +160,9 @@ const StepRow stepRows[] = {
     {"offset steps from leading digits without sign", &TOC::A, &TOC::CWOffset, "-12a", "13"},
     {"offset steps from 0 without digits", &TOC::A, &TOC::CWOffset, "abc", "1"},
     {"offset steps from hexadecimal", &TOC::A, &TOC::CWOffset, "$10", "17"},
+    {"minus offset from 0x hexadecimal", &TOC::S2, &TOC::NWOffset, "0x10", "15"},
+    {"plus offset from a negative whole number", &TOC::A, &TOC::CWOffset, "-5", "-4"},
+    {"offset steps over leading blanks", &TOC::A2, &TOC::NWOffset, "  40", "41"},
     {"plus offset stays at the largest", &TOC::A, &TOC::CWOffset, "2147483647", "2147483647"},
     {"minus offset stays at the smallest", &TOC::S2, &TOC::NWOffset, "-2147483648", "-2147483648"},
     {"minus offset from the largest", &TOC::S, &TOC::CWOffset, "2147483647", "2147483646"},
@@ -168,6 +172,8 @@ const StepRow stepRows[] = {
     {"minus new width", &TOC::S4, &TOC::NWWidth, "9.5", "9"},
     {"minus width below zero", &TOC::S3, &TOC::CWWidth, "0.25", "-0.25"},
     {"width step keeps the decimals", &TOC::A4, &TOC::NWWidth, "8.125", "8.625"},
+    {"width step reads blanks around the number", &TOC::A3, &TOC::CWWidth, " 7 ", "7.5"},
+    {"width step reads an exponent", &TOC::S4, &TOC::NWWidth, "1E1", "9.5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Offset, StepButtons, testing::ValuesIn(stepRows), qvtest::RowName{});
@@ -258,6 +264,76 @@ TEST_F(OffsetTest, WidthBeyondRangeIsAnOverflow) {
     EXPECT_EQ(OC->CR->line(0), QStringLiteral("The inside clearance will be -51.75mm LESS "));
 }
 
+struct FieldLayoutRow {
+    const char* name;
+    ui::TEdit* TOC::*field;
+    ui::TLabel* TOC::*label;
+    const char* caption;
+    ui::TLabel* TOC::*unit;
+    const char* unitCaption;
+    const char* text;
+    ui::TButton* TOC::*minus;
+    ui::TButton* TOC::*plus;
+};
+
+QVTEST_PRINTS_NAME(FieldLayoutRow);
+
+class FieldLayout : public OffsetTest, public testing::WithParamInterface<FieldLayoutRow> {};
+
+TEST_P(FieldLayout, StandsAsLaidOut) {
+    const FieldLayoutRow& r = GetParam();
+    ui::TEdit* field = OC->*r.field;
+    ui::TLabel* label = OC->*r.label;
+    ui::TLabel* unit = OC->*r.unit;
+    ui::TButton* minus = OC->*r.minus;
+    ui::TButton* plus = OC->*r.plus;
+    EXPECT_EQ(field->Text(), QString::fromLatin1(r.text));
+    EXPECT_EQ(field->Width(), 30);
+    EXPECT_EQ(label->Caption(), QString::fromLatin1(r.caption));
+    EXPECT_EQ(unit->Caption(), QString::fromLatin1(r.unitCaption));
+    EXPECT_EQ(unit->Font()->Color(), ui::clRed);
+    EXPECT_TRUE(unit->Font()->bold());
+    EXPECT_EQ(minus->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(plus->Caption(), QStringLiteral("+"));
+    EXPECT_TRUE(minus->Font()->bold());
+    EXPECT_TRUE(plus->Font()->bold());
+    // Label, field, unit, "-" and "+" stand left to right on one row.
+    const std::vector<int> lefts{label->Left(), field->Left(), unit->Left(), minus->Left(),
+                                 plus->Left()};
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end()));
+    EXPECT_LE(label->Left() + label->Width(), field->Left());
+    EXPECT_LE(field->Left() + field->Width(), unit->Left());
+    EXPECT_LE(minus->Left() + minus->Width(), plus->Left());
+    for (QWidget* w : std::initializer_list<QWidget*>{label, unit, minus, plus}) {
+        const int middle = w->y() + w->height() / 2;
+        EXPECT_GE(middle, field->Top());
+        EXPECT_LE(middle, field->Top() + field->Height());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offset, FieldLayout,
+    testing::Values(
+        FieldLayoutRow{"current width", &TOC::CWWidth, &TOC::CWWt,
+                       "Current Wheel Width:", &TOC::Label1, "in.", "7", &TOC::S3, &TOC::A3},
+        FieldLayoutRow{"current offset", &TOC::CWOffset, &TOC::CWOt,
+                       "Current Wheel Offset:", &TOC::Label4, "mm", "22", &TOC::S, &TOC::A},
+        FieldLayoutRow{"new width", &TOC::NWWidth, &TOC::NWWt, "New Wheel Width:", &TOC::Label2,
+                       "in.", "9.5", &TOC::S4, &TOC::A4},
+        FieldLayoutRow{"new offset", &TOC::NWOffset, &TOC::NWOt, "New Wheel Offset:", &TOC::Label3,
+                       "mm", "42", &TOC::S2, &TOC::A2}),
+    qvtest::RowName{});
+
+TEST_F(OffsetTest, CurrentWheelAboveNewWidthsLeftOfOffsets) {
+    EXPECT_EQ(OC->CWWidth->Top(), OC->CWOffset->Top());
+    EXPECT_EQ(OC->NWWidth->Top(), OC->NWOffset->Top());
+    EXPECT_LT(OC->CWWidth->Top(), OC->NWWidth->Top());
+    EXPECT_LT(OC->A3->Left() + OC->A3->Width(), OC->CWOt->Left());
+    EXPECT_LT(OC->A4->Left() + OC->A4->Width(), OC->NWOt->Left());
+    EXPECT_LT(OC->NWWidth->Top() + OC->NWWidth->Height(), OC->CR->Top());
+    EXPECT_LT(OC->CR->Top() + OC->CR->Height(), OC->calc->Top());
+}
+
 TEST_F(OffsetTest, WindowAsLaidOut) {
     EXPECT_EQ(OC->Caption(), QStringLiteral("Wheel Offset Calculator"));
     EXPECT_EQ(OC->ClientWidth(), 510);
@@ -269,6 +345,19 @@ TEST_F(OffsetTest, WindowAsLaidOut) {
     for (ui::TEdit* e : {OC->CWWidth, OC->CWOffset, OC->NWWidth, OC->NWOffset})
         EXPECT_EQ(e->Width(), 30);
     EXPECT_EQ(OC->calc->Left() + OC->calc->Width() / 2, OC->ClientWidth() / 2);
+    EXPECT_EQ(OC->calc->Caption(), QStringLiteral("Calculate"));
+    EXPECT_TRUE(OC->calc->Font()->bold());
+    EXPECT_TRUE(OC->CR->Font()->bold());
+    EXPECT_EQ(OC->borderStyle(), ui::BorderStyle::bsSingle);
+    EXPECT_EQ(OC->BorderIcons(),
+              QStringList({QStringLiteral("biSystemMenu"), QStringLiteral("biMinimize")}));
+    EXPECT_EQ(OC->Position(), ui::WindowPosition::poScreenCenter);
+    EXPECT_EQ(OC->Shape1->Brush()->style(), ui::TBrush::Style::bsDiagCross);
+    // No control has a hint.
+    for (QWidget* w : OC->findChildren<QWidget*>()) {
+        if (ui::TControl* c = ui::TControl::of(w))
+            EXPECT_EQ(c->Hint(), QString()) << c->Name().toStdString();
+    }
 }
 
 }  // namespace
