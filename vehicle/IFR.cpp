@@ -94,18 +94,18 @@ bool isGridCopyKey(quint16 key, ui::ShiftState shift) {
     return key == 'C' && shift.testFlag(ui::ssCtrl);
 }
 
-QByteArray GridSelectionText(const ui::TStringGrid* grid, const ui::GridRect& rect) {
-    QByteArray out;
+QString GridSelectionText(const ui::TStringGrid* grid, const ui::GridRect& rect) {
+    QString out;
     for (int row = rect.Top; row <= rect.Bottom; ++row) {
         for (int col = rect.Left; col <= rect.Right; ++col) {
-            out += grid->Cells(col, row).toLocal8Bit();
-            if (col < rect.Right) out += '\t';
+            out += grid->Cells(col, row);
+            if (col < rect.Right) out += u'\t';
         }
-        if (row < rect.Bottom) out += "\r\n";
+        if (row < rect.Bottom) out += QStringLiteral("\r\n");
     }
     return out;
 }
 
 void CopyGridSelectionToClipboard(const ui::TStringGrid* grid, const ui::GridRect& rect) {
-    ui::clipboard::setText(QString::fromLocal8Bit(GridSelectionText(grid, rect)));
+    ui::clipboard::setText(GridSelectionText(grid, rect));
 }

@@ -35,11 +35,10 @@ private:
 
 extern TIFRf* IFRf;
 
-// The cells of a grid's rectangle as 8-bit text in the system code page: a tab between the
-// cells of a row, CR LF between rows, nothing after the last cell.
-QByteArray GridSelectionText(const ui::TStringGrid* grid, const ui::GridRect& rect);
-// Replaces the clipboard's text by GridSelectionText of the rectangle, read back from the
-// system code page; what the code page cannot hold arrives as its replacement character.
+// The cells of a grid's rectangle as text: a tab between the cells of a row, CR LF between
+// rows, nothing after the last cell.
+QString GridSelectionText(const ui::TStringGrid* grid, const ui::GridRect& rect);
+// Replaces the clipboard's text by GridSelectionText of the rectangle.
 void CopyGridSelectionToClipboard(const ui::TStringGrid* grid, const ui::GridRect& rect);
 // Whether a key press is the grids' copy key: C with Ctrl, whatever else is held.
 bool isGridCopyKey(quint16 key, ui::ShiftState shift);

@@ -353,11 +353,12 @@ TEST_F(IFRTest, CopyKeepsTextsOutsideLatin1) {
     EXPECT_EQ(ui::clipboard::text(), QStringLiteral("\u2248 5 \u20ac"));
 }
 
-TEST_F(IFRTest, CopyPassesThroughTheSystemCodePage) {
-    IFRf->IFRc->setCells(2, 1, QString(QChar(0xD800)) + QStringLiteral("5"));
+TEST_F(IFRTest, CopyKeepsTextsNoCodePageHolds) {
+    const QString cell = QString(QChar(0xD800)) + QStringLiteral("5");
+    IFRf->IFRc->setCells(2, 1, cell);
     clickCell(IFRf->IFRc, 2, 1);
     copy();
-    EXPECT_EQ(ui::clipboard::text(), QString(QChar::ReplacementCharacter) + QStringLiteral("5"));
+    EXPECT_EQ(ui::clipboard::text(), cell);
 }
 
 TEST_F(IFRTest, GridSelectionTextOfARectangle) {
@@ -366,8 +367,8 @@ TEST_F(IFRTest, GridSelectionTextOfARectangle) {
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col)
             grid->setCells(2 + col, 5 + row, QString::fromLatin1(cells[row][col]));
-    EXPECT_EQ(GridSelectionText(grid, {2, 5, 4, 6}), QByteArray("a\tb\tc\r\nd\te\tf"));
-    EXPECT_EQ(GridSelectionText(grid, {3, 6, 3, 6}), QByteArray("e"));
+    EXPECT_EQ(GridSelectionText(grid, {2, 5, 4, 6}), QStringLiteral("a\tb\tc\r\nd\te\tf"));
+    EXPECT_EQ(GridSelectionText(grid, {3, 6, 3, 6}), QStringLiteral("e"));
     CopyGridSelectionToClipboard(grid, {2, 5, 3, 5});
     EXPECT_EQ(ui::clipboard::text(), QStringLiteral("a\tb"));
 }
