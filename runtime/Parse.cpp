@@ -211,11 +211,11 @@ qint64 parseInt64(const QString& text) {
 }
 
 bool parseBool(const QString& text) {
+    double number = 0;
+    if (tryParseFloat(text, number)) return number != 0;
     if (sameText(text, QStringLiteral("True"))) return true;
     if (sameText(text, QStringLiteral("False"))) return false;
-    const IntScan scan = scanInt(text, 64);
-    if (!scan.whole) throw EConvertError(QString::fromLatin1(msg::InvalidBoolean).arg(text));
-    return scan.bits != 0;
+    throw EConvertError(QString::fromLatin1(msg::InvalidBoolean).arg(text));
 }
 
 double variantToDouble(const QString& text) {

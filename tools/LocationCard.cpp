@@ -1,25 +1,9 @@
 #include "tools/LocationCard.h"
 
-#include "runtime/Errors.h"
 #include "runtime/Parse.h"
-#include "runtime/Text.h"
 #include "tools/PrayerTimesSettings.h"
 
 TfLC* fLC = nullptr;
-
-namespace {
-
-// A number is true when it is not zero (fractions and exponents as the float parse reads
-// them); otherwise "True" or "False" in any letter case.
-bool truthValue(const QString& text) {
-    double number = 0;
-    if (rt::tryParseFloat(text, number)) return number != 0;
-    if (rt::sameText(text, QStringLiteral("True"))) return true;
-    if (rt::sameText(text, QStringLiteral("False"))) return false;
-    throw rt::EConvertError(QString::fromLatin1(rt::msg::InvalidBoolean).arg(text));
-}
-
-}  // namespace
 
 TfLC::TfLC(QWidget* owner) : ui::Window(owner, QStringLiteral("TfLC"), QStringLiteral("LocationCard")) {
     loadDefinition();
@@ -84,6 +68,6 @@ void TfLC::FillLocationCard() {
     for (const auto& [box, slot] : boxes) box->setText(LocationRecord[slot]);
     // A null "is_eu" says nothing about Europe: the box stays clear.
     const QString isEu = LocationRecord[IsEu];
-    cbIs_Eu->setChecked(isEu != QStringLiteral("(empty)") && truthValue(isEu));
+    cbIs_Eu->setChecked(isEu != QStringLiteral("(empty)") && rt::parseBool(isEu));
     eTimeZone->setText(LocationRecord[TimeZone]);
 }

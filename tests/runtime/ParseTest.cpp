@@ -266,7 +266,7 @@ QVTEST_PRINTS_NAME(BoolRow);
 
 class ParseBool : public testing::TestWithParam<BoolRow> {};
 
-TEST_P(ParseBool, ReadsWordsAndIntegers) {
+TEST_P(ParseBool, ReadsWordsAndNumbers) {
     const BoolRow& row = GetParam();
     if (row.valid) {
         EXPECT_EQ(rt::parseBool(row.text), row.value);
@@ -286,7 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BoolRow{"FalseLowerCase", "false", true, false},
                     BoolRow{"TrueUpperCase", "TRUE", true, true}, BoolRow{"One", "1", true, true},
                     BoolRow{"Zero", "0", true, false}, BoolRow{"MinusOne", "-1", true, true},
-                    BoolRow{"Yes", "yes", false, false}, BoolRow{"Empty", "", false, false}),
+                    BoolRow{"Fraction", "0.5", true, true}, BoolRow{"ZeroFraction", "0.0", true, false},
+                    BoolRow{"Exponent", "1E-3", true, true}, BoolRow{"Blanks", " 2 ", true, true},
+                    BoolRow{"Hexadecimal", "$1", false, false}, BoolRow{"Yes", "yes", false, false},
+                    BoolRow{"Empty", "", false, false}),
     RowName());
 
 TEST(VariantToDouble, ConvertsUnderTheLocaleOrRaisesTheCastError) {
