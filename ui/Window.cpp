@@ -96,6 +96,12 @@ void Window::setClientHeight(int h) {
         setFixedSize(clientWidth_, clientHeight_);
 }
 
+void Window::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    clientWidth_ = width();
+    clientHeight_ = height();
+}
+
 int Window::Left() const { return placed_ ? frameGeometry().x() : designLeft_; }
 int Window::Top() const { return placed_ ? frameGeometry().y() : designTop_; }
 

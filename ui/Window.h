@@ -108,6 +108,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;  // a size the user gave is the client size
     bool event(QEvent* event) override;
 
 private:

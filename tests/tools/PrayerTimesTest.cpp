@@ -98,6 +98,10 @@ TEST_F(PrayerTimesTest, MemoFollowsTheWindowSize) {
     EXPECT_EQ(w->mPTimes->Width(), 500);
     EXPECT_EQ(w->bPrayerSettings->Top() + w->bPrayerSettings->Height(), 400);
     EXPECT_EQ(w->eDayCount->Top(), w->mPTimes->Top() + w->mPTimes->Height());
+    // The window's own size follows what the user gave it.
+    EXPECT_EQ(w->ClientWidth(), 500);
+    EXPECT_EQ(w->ClientHeight(), 400);
+    EXPECT_EQ(w->Width(), 500 + w->frameWidth());
 }
 
 TEST_F(PrayerTimesTest, WindowGetsNoSmallerThan400By300) {
@@ -110,6 +114,8 @@ TEST_F(PrayerTimesTest, WindowGetsNoSmallerThan400By300) {
     qvtest::processEvents();
     EXPECT_EQ(w->width() + w->frameWidth(), 400);
     EXPECT_EQ(w->height() + w->frameHeight(), 300);
+    EXPECT_EQ(w->Width(), 400);
+    EXPECT_EQ(w->Height(), 300);
 }
 
 TEST_F(PrayerTimesTest, EveryShowingSetsThePickerToToday) {
