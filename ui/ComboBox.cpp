@@ -32,8 +32,26 @@ void TComboBox::wireLineEdit() {
     addEventSource(le);
     connect(le, &QLineEdit::textEdited, this, [this] {
         typedOver_ = true;
+        dropSelection();
         if (!quiet_ && !loading_) fire(OnChange, this);
     });
+}
+
+void TComboBox::dropSelection() {
+    // As on the platform, text the user edits selects no item of the list (a completion selects
+    // one again); the text and the caret stay as they are.
+    if (currentIndex() < 0) return;
+    QLineEdit* le = lineEdit();
+    const QString text = le->text();
+    const int cursor = le->cursorPosition();
+    const bool was = blockSignals(true);
+    const bool wasQuiet = quiet_;
+    quiet_ = true;
+    setCurrentIndex(-1);
+    le->setText(text);
+    le->setCursorPosition(cursor);
+    quiet_ = wasQuiet;
+    blockSignals(was);
 }
 
 void TComboBox::setStyle(ComboStyle style) {

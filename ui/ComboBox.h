@@ -83,6 +83,7 @@ private:
     void selectNotify();
     bool complete(const QString& filter);
     void wireLineEdit();
+    void dropSelection();
 
     ComboStyle style_ = ComboStyle::csDropDown;
     bool autoComplete_ = true;

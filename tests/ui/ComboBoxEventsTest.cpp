@@ -62,10 +62,12 @@ TEST_F(ComboBoxEventsTest, SelectOnlyWhenTheItemChanges) {
     ComboProbe w;
     qvtest::retype(w.cbSelect, QStringLiteral("2"));
     qvtest::pressKey(w.cbSelect, Qt::Key_Backspace);
+    // The edit dropped the selection, so completing to the same item selects it again.
+    EXPECT_EQ(w.cbSelect->ItemIndex(), -1);
     QTest::keyClicks(w.cbSelect, QStringLiteral("0"));
     // Typing on within the completed item changes no text and raises nothing.
     QTest::keyClicks(w.cbSelect, QStringLiteral("5"));
-    EXPECT_EQ(w.events, (QStringList{"select 205", "change 2", "change 205"}));
+    EXPECT_EQ(w.events, (QStringList{"select 205", "change 2", "select 205"}));
 }
 
 }  // namespace

@@ -65,10 +65,11 @@ TEST_F(ComboCaseAndPickerValueTest, UpperCaseListShowsTypedLettersInUpperCase) {
     EXPECT_EQ(w.cbUnit->Text(), QStringLiteral("kilometres"));
 }
 
-TEST_F(ComboCaseAndPickerValueTest, ItemIndexShowsTheItemEvenWhenItWasSelected) {
+TEST_F(ComboCaseAndPickerValueTest, TypedOverTextSelectsNoItemUntilAnItemIsWritten) {
     Probe w(definition(QStringLiteral("2020-10-28T09:23:25.903")));
     qvtest::retype(w.cbUnit, QStringLiteral("Metresx"));
-    ASSERT_EQ(w.cbUnit->ItemIndex(), 1);
+    EXPECT_EQ(w.cbUnit->ItemIndex(), -1);
+    EXPECT_EQ(w.cbUnit->Text(), QStringLiteral("Metresx"));
     w.cbUnit->setItemIndex(1);
     EXPECT_EQ(w.cbUnit->Text(), QStringLiteral("Metres"));
     w.cbUnit->setItemIndex(0);

@@ -602,6 +602,19 @@ TEST_F(ShiftPointsTest, TypingACarNameChoosesIt) {
     EXPECT_EQ(SP->eRR[8]->Text(), QStringLiteral("5500"));
 }
 
+TEST_F(ShiftPointsTest, RetypingTheChosenCarAppliesItAgain) {
+    choose(3);
+    const QString applied = SP->eR[1]->Text();
+    ASSERT_NE(applied, QStringLiteral("1"));
+    qvtest::retype(SP->eR[1], QStringLiteral("1"));
+    qvtest::retype(SP->GRL, QStringLiteral("Zed"));
+    EXPECT_EQ(SP->GRL->ItemIndex(), -1);
+    EXPECT_EQ(SP->eR[1]->Text(), QStringLiteral("1"));
+    qvtest::retype(SP->GRL, builtInItems[3].left(3));
+    EXPECT_EQ(SP->GRL->Text(), builtInItems[3]);
+    EXPECT_EQ(SP->eR[1]->Text(), applied);
+}
+
 TEST_F(ShiftPointsTest, ChoosingCarSelectionDoesNothing) {
     SP->GRL->itemsAdd(QStringLiteral("Car Selection"));
     choose(11);
@@ -1006,6 +1019,15 @@ TEST_F(ShiftPointsTest, StoredSelectionComesBackWithItsText) {
     show();
     EXPECT_EQ(SP->GRL->ItemIndex(), 3);
     EXPECT_EQ(SP->GRL->Text(), builtInItems[3]);
+}
+
+TEST_F(ShiftPointsTest, NameTypedOverAChosenCarComesBackAfterClosing) {
+    choose(3);
+    qvtest::retype(SP->GRL, QStringLiteral("Zed"));
+    SP->Close();
+    show();
+    EXPECT_EQ(SP->GRL->ItemIndex(), -1);
+    EXPECT_EQ(SP->GRL->Text(), QStringLiteral("Zed"));
 }
 
 TEST_F(ShiftPointsTest, BeforeTheFirstCloseTheListStaysAsItIs) {

@@ -640,6 +640,14 @@ TEST_F(TireSizeTest, TypedSpeedRatingThatIsNoItemIsNoValidChoice) {
     EXPECT_EQ(w->TDResult2->Text(), QStringLiteral("Z NOT A VALID CHOICE!"));
 }
 
+TEST_F(TireSizeTest, RatingTypedOverAChosenItemIsNoValidChoice) {
+    choose(w->SRb, QStringLiteral("M"));
+    QTest::keyClicks(w->SRb, QStringLiteral("x"));
+    ASSERT_EQ(w->SRb->ItemIndex(), -1);
+    choose(w->LIb, QStringLiteral("93"));
+    EXPECT_EQ(w->TDResult2->Text(), w->SRb->Text() + QStringLiteral(" NOT A VALID CHOICE!"));
+}
+
 TEST_F(TireSizeTest, EveryRatingAndLoadIndexHasItsText) {
     ASSERT_EQ(w->SRb->itemsCount(), SpeedRatingCount);
     choose(w->LIb, QStringLiteral("71"));
@@ -680,6 +688,15 @@ TEST_F(TireSizeTest, TypedAxleCodeBecomesItsRatioOnEnter) {
     diameter(w->NT, Default);
     qvtest::click(w->ERCalc);
     EXPECT_EQ(w->ERResult->Text(), QStringLiteral("2.41000008583069"));
+}
+
+TEST_F(TireSizeTest, AxleCodeTypedOverAChosenItemIsNoValidChoice) {
+    qvtest::choose(w->cbOriginalRatio, 5);
+    const QString picked = w->cbOriginalRatio->Text();
+    QTest::keyClicks(w->cbOriginalRatio, QStringLiteral("zz"));
+    pressEnter();
+    EXPECT_EQ(w->cbOriginalRatio->Hint(), picked + QStringLiteral("zz Is NOT A VALID CHOICE!"));
+    EXPECT_EQ(w->cbOriginalRatio->item(0), QString::fromLatin1(RpoAxleCodeHeading));
 }
 
 TEST_F(TireSizeTest, EnterAtStartIsNoValidChoice) {
