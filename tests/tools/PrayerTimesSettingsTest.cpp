@@ -31,6 +31,21 @@ protected:
     static void writeCityDatabase(const QString& path) { prayertest::writeCityDatabase(path); }
 
     QStringList messages() const { return dialogs.texts(ui::DialogCall::Kind::ShowMessage); }
+    // Opens the window in a folder without a usable "world.db" and a configured database
+    // elsewhere; the configured one must serve the city list.
+    void expectConfiguredDatabaseServes() {
+        const QString configured = folder.filePath(QStringLiteral("configured.db"));
+        prayertest::writeCityDatabase(configured);
+        writeSettings(QString(), QString(), configured);
+        QDir::setCurrent(folder.path());
+        open();
+        EXPECT_TRUE(w->loginPrompt());
+        EXPECT_EQ(w->databasePath(), configured);
+        load(QStringLiteral("Kuwait"), QStringLiteral("Al-Fahaheel"));
+        EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 0);
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(w->sgCity->Cells(0, 1), QStringLiteral("Al-Fahaheel"));
+    }
     QList<QStringList> gridRows() const {
         QList<QStringList> rows;
         for (int r = 0; r < w->sgCity->RowCount(); ++r)
@@ -465,30 +480,12 @@ TEST_F(SettingsTest, LoginCanNameTheDatabase) {
 }
 
 TEST_F(SettingsTest, ConfiguredDatabaseServesWhenTheCurrentFolderHasNone) {
-    const QString configured = folder.filePath(QStringLiteral("configured.db"));
-    prayertest::writeCityDatabase(configured);
-    writeSettings(QString(), QString(), configured);
-    QDir::setCurrent(folder.path());
-    open();
-    EXPECT_TRUE(w->loginPrompt());
-    EXPECT_EQ(w->databasePath(), configured);
-    load(QStringLiteral("Kuwait"), QStringLiteral("Al-Fahaheel"));
-    EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 0);
-    EXPECT_EQ(w->sgCity->Cells(0, 1), QStringLiteral("Al-Fahaheel"));
+    expectConfiguredDatabaseServes();
 }
 
 TEST_F(SettingsTest, FolderNamedLikeTheDatabaseIsNoDatabase) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("world.db")));
-    const QString configured = folder.filePath(QStringLiteral("configured.db"));
-    prayertest::writeCityDatabase(configured);
-    writeSettings(QString(), QString(), configured);
-    QDir::setCurrent(folder.path());
-    open();
-    EXPECT_TRUE(w->loginPrompt());
-    EXPECT_EQ(w->databasePath(), configured);
-    load(QStringLiteral("Kuwait"), QStringLiteral("Al-Fahaheel"));
-    EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(w->sgCity->Cells(0, 1), QStringLiteral("Al-Fahaheel"));
+    expectConfiguredDatabaseServes();
 }
 
 TEST_F(SettingsTest, FolderAtTheConfiguredPathAsksForTheDatabase) {
