@@ -152,6 +152,18 @@ TEST_F(AboutTest, MouseEnteringStopsTheCountdownAndKeepsItOpen) {
     }
 }
 
+TEST_F(AboutTest, SwitchingToAnotherApplicationKeepsIt) {
+    // No window of the program becomes active.
+    QApplication::setActiveWindow(nullptr);
+    qvtest::processEvents();
+    EXPECT_TRUE(AboutF->Visible());
+    EXPECT_TRUE(AboutF->AboutTimer->running());
+    // Coming back to it and then to the launcher counts.
+    qvtest::showAndActivate(AboutF);
+    qvtest::showAndActivate(Main);
+    EXPECT_FALSE(AboutF->Visible());
+}
+
 TEST(AboutVersion, EmptyVersionLeavesEmptyParentheses) {
     ui::DialogRecorder quiet;
     const QString saved = AppVersion;
