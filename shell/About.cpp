@@ -1,5 +1,7 @@
 #include "shell/About.h"
 
+#include <QEvent>
+
 #include "shell/QuilvaneMain.h"
 
 TAboutF* AboutF = nullptr;
@@ -10,6 +12,22 @@ TAboutF::TAboutF(QWidget* owner)
     // The line feed stays inside the version line.
     Abt->linesInsert(1, QStringLiteral("Quilvane (Version ") + AppVersion + QStringLiteral(")\n"));
     Abt->linesInsert(2, CopyrightCaption);
+    // The page's size comes from the style's tab metrics; the memo and the picture follow it.
+    AboutS->installEventFilter(this);
+    layOutPage();
+}
+
+void TAboutF::layOutPage() {
+    const int w = AboutS->width();
+    const int h = AboutS->height();
+    const int pictureHeight = M5i->Height();
+    M5i->setBounds(0, h - pictureHeight, w, pictureHeight);
+    Abt->setBounds(0, 0, w, std::max(0, h - pictureHeight));
+}
+
+bool TAboutF::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == AboutS && event->type() == QEvent::Resize) layOutPage();
+    return ui::Window::eventFilter(watched, event);
 }
 
 void TAboutF::bindComponents(ui::Binder& b) {

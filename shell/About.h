@@ -28,10 +28,13 @@ public:
 
 protected:
     void bindComponents(ui::Binder& b) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Every handler stops the timer; some set the caption, some close the window.
     void react(bool setCaption, bool close);
+    // The memo fills the page above the picture, which runs along the page's bottom.
+    void layOutPage();
 };
 
 extern TAboutF* AboutF;

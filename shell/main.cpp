@@ -5,7 +5,10 @@
 #include "shell/WindowTable.h"
 
 int main(int argc, char** argv) {
-    QApplication qt(argc, argv);
+    // The program takes no options: Qt sees only the program's name, so that options such as
+    // -reverse or -style on the command line change nothing.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication qt(qtArgc, argv);
     rt::loadSystemLocale();
     return startProgram(CreateAllWindows);
 }

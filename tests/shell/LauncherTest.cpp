@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "TestSupport.h"
@@ -44,6 +45,71 @@ TEST_F(LauncherTest, CaptionCarriesVersionAndCopyright) {
     EXPECT_TRUE(ExeFolder.endsWith(u'/'));
 }
 
+TEST_F(LauncherTest, WindowAndControlsAsDefined) {
+    EXPECT_EQ(Main->ClientWidth(), 396);
+    EXPECT_EQ(Main->BorderIcons(),
+              (QStringList{QStringLiteral("biSystemMenu"), QStringLiteral("biMinimize")}));
+    EXPECT_EQ(Main->borderStyle(), ui::BorderStyle::bsSingle);
+    EXPECT_FALSE(Main->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Main->minimumSize(), Main->maximumSize());  // not resizable by the user
+    EXPECT_EQ(Main->Position(), ui::WindowPosition::poScreenCenter);
+    EXPECT_TRUE(Main->ShowHint());
+    EXPECT_EQ(Main->Font()->Name(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(Main->Font()->Size(), 8);
+    EXPECT_FALSE(Main->windowIcon().isNull());
+
+    struct Row {
+        const char* name;
+        QWidget* widget;
+        QRect geometry;
+        QString caption;
+        QString tip;
+    };
+    const Row rows[] = {
+        {"TireSizeB", Main->TireSizeB, {5, 3, 76, 92}, {}, QStringLiteral("Tire Calculations")},
+        {"Carb", Main->Carb, {81, 3, 98, 92}, {}, QStringLiteral("Air Capacity & Volumetric Effeciency")},
+        {"GForce", Main->GForce, {179, 3, 94, 92}, {},
+         QStringLiteral("Center Of Gravity, g Force & Weight Transfer")},
+        {"bVC", Main->bVC, {273, 3, 112, 92}, {}, QStringLiteral("Various Calculation")},
+        {"MW", Main->MW, {9, 111, 113, 21}, QStringLiteral("Multi Windows"), {}},
+        {"DBL", Main->DBL, {138, 111, 244, 21}, QStringLiteral("Fields Double Click to convert to mm"),
+         QStringLiteral("When enabled double clicking some fields  will convert  its value .")},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.widget->geometry(), row.geometry) << row.name;
+        EXPECT_EQ(row.widget->toolTip(), row.tip) << row.name;
+    }
+    for (ui::TSpeedButton* b : {Main->TireSizeB, Main->Carb, Main->GForce, Main->bVC}) {
+        EXPECT_TRUE(b->Caption().isEmpty()) << b->objectName().toStdString();
+        EXPECT_TRUE(b->Flat()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->Glyph().isEmpty()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(Main->MW->Caption(), rows[4].caption);
+    EXPECT_EQ(Main->DBL->Caption(), rows[5].caption);
+}
+
+TEST_F(LauncherTest, ReadFileVersionLeavesTheVersionWhenNoBlockReads) {
+    const QString saved = AppVersion;
+    QTemporaryDir dir;
+    struct Row {
+        const char* name;
+        QString path;
+    } rows[] = {
+        {"no block", QStringLiteral("/bin/sh")},
+        {"missing file", dir.filePath(QStringLiteral("nothing"))},
+        {"empty path", QString()},
+    };
+    for (const Row& row : rows) {
+        AppVersion = QStringLiteral("kept");
+        ReadFileVersion(row.path);
+        EXPECT_EQ(AppVersion, QStringLiteral("kept")) << row.name;
+    }
+    AppVersion.clear();
+    ReadFileVersion(QCoreApplication::applicationFilePath());
+    EXPECT_EQ(AppVersion, QStringLiteral("1.5.3.61"));
+    AppVersion = saved;
+}
+
 TEST_F(LauncherTest, MultiWindowsKeepsAllThreeVehicleWindows) {
     qvtest::showAndActivate(Main);
     qvtest::click(Main->TireSizeB);
@@ -53,6 +119,17 @@ TEST_F(LauncherTest, MultiWindowsKeepsAllThreeVehicleWindows) {
     EXPECT_TRUE(AirVol->Visible());
     EXPECT_TRUE(COG->Visible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(COG, 2000));
+}
+
+TEST_F(LauncherTest, PictureButtonRaisesAWindowAlreadyShown) {
+    qvtest::showAndActivate(Main);
+    qvtest::click(Main->TireSizeB);
+    qvtest::click(Main->Carb);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(AirVol, 2000));
+    qvtest::showAndActivate(Main);
+    qvtest::click(Main->TireSizeB);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(TireSize, 2000));
+    EXPECT_TRUE(AirVol->Visible());
 }
 
 TEST_F(LauncherTest, WithoutMultiWindowsEachPressLeavesOnlyItsWindow) {

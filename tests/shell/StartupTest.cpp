@@ -1,8 +1,12 @@
+#include <QApplication>
 #include <QJsonDocument>
 #include <QTimer>
 
 #include "TestSupport.h"
+#include "shell/About.h"
+#include "shell/QuilvaneMain.h"
 #include "shell/Startup.h"
+#include "shell/WindowTable.h"
 #include "ui/Definition.h"
 
 namespace {
@@ -31,6 +35,39 @@ TEST(Startup, BrokenDefinitionShowsErrorAndEndsWithoutLoop) {
               QStringLiteral("Error reading eX.Txet: Property Txet does not exist."));
     EXPECT_EQ(broken, nullptr);
     EXPECT_TRUE(ui::application().windows().isEmpty());
+}
+
+TEST(Startup, LeavesLauncherAndAboutOnScreenWithAboutActive) {
+    ui::DialogRecorder dialogs;
+    QStringList visible;
+    QString active;
+    bool launcherIsMain = false;
+    int created = 0;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        QTest::qWaitForWindowActive(AboutF, 2000);
+        if (QWidget* w = QApplication::activeWindow()) active = w->objectName();
+        for (ui::Window* w : ui::application().windows()) {
+            if (w->Visible()) visible << w->objectName();
+        }
+        created = static_cast<int>(ui::application().windows().size());
+        launcherIsMain = ui::application().mainWindow() == Main;
+        title = ui::application().title();
+        Main->Close();
+    });
+    // If closing the launcher did not end the loop, this would end it with 7.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(startProgram(CreateAllWindows), 0);
+    EXPECT_EQ(created, 34);
+    EXPECT_TRUE(launcherIsMain);
+    EXPECT_EQ(title, QStringLiteral("Quilvane"));
+    EXPECT_EQ(visible, (QStringList{QStringLiteral("Main"), QStringLiteral("AboutF")}));
+    EXPECT_EQ(active, QStringLiteral("AboutF"));
+    EXPECT_TRUE(dialogs.calls.empty());
+    // The other windows went with the launcher.
+    EXPECT_TRUE(ui::application().windows().isEmpty());
+    EXPECT_EQ(Main, nullptr);
+    EXPECT_EQ(AboutF, nullptr);
 }
 
 }  // namespace
