@@ -91,8 +91,6 @@ void TPanel::paintEvent(QPaintEvent* e) {
     p.drawText(rect(), Qt::AlignCenter, caption_);
 }
 
-static const QStringList bevelNames{QStringLiteral("bvNone"), QStringLiteral("bvLowered"),
-                                    QStringLiteral("bvRaised"), QStringLiteral("bvSpace")};
 
 const ClassInfo& TPanel::classInfo() {
     static const ClassInfo info = [] {
@@ -100,9 +98,9 @@ const ClassInfo& TPanel::classInfo() {
         c.properties.push_back(tag());
         props::append(c.properties, bounds());
         c.properties.push_back(hint());
-        c.properties.push_back(enumeration<TPanel, BevelCut>(QStringLiteral("BevelInner"), bevelNames,
+        c.properties.push_back(enumeration<TPanel, BevelCut>(QStringLiteral("BevelInner"), bevelCutNames,
                                                              &TPanel::bevelInner, &TPanel::setBevelInner));
-        c.properties.push_back(enumeration<TPanel, BevelCut>(QStringLiteral("BevelOuter"), bevelNames,
+        c.properties.push_back(enumeration<TPanel, BevelCut>(QStringLiteral("BevelOuter"), bevelCutNames,
                                                              &TPanel::bevelOuter, &TPanel::setBevelOuter));
         c.properties.push_back(
             props::text<TPanel>(QStringLiteral("Caption"), &TPanel::Caption, &TPanel::setCaption));

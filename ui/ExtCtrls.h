@@ -23,8 +23,6 @@ public:
     void applyColor() override;
 };
 
-enum class BevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-
 class TPanel : public QFrame, public TControl {
 public:
     explicit TPanel(QWidget* parent = nullptr);

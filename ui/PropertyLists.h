@@ -26,6 +26,10 @@ PropertyInfo tag();
 inline const QStringList alignmentNames{QStringLiteral("taLeftJustify"),
                                         QStringLiteral("taRightJustify"),
                                         QStringLiteral("taCenter")};
+inline const QStringList bevelCutNames{QStringLiteral("bvNone"), QStringLiteral("bvLowered"),
+                                       QStringLiteral("bvRaised"), QStringLiteral("bvSpace")};
+inline const QStringList bevelKindNames{QStringLiteral("bkNone"), QStringLiteral("bkTile"),
+                                        QStringLiteral("bkSoft"), QStringLiteral("bkFlat")};
 inline const QStringList layoutNames{QStringLiteral("tlTop"), QStringLiteral("tlCenter"),
                                      QStringLiteral("tlBottom")};
 

@@ -77,25 +77,33 @@ void TEdit::setBorderStyle(EditBorder b) {
 
 namespace {
 
-// Draws a bevel on the outermost pixel ring of a control, over its own border.
-void paintBevel(QWidget* w, BevelKind kind) {
+// One pixel ring of a bevel on the pixels of r: shadow above and left, light below and right
+// when lowered.
+void paintEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+// Draws a bevel over a control's own border: a flat bevel is one shadow-coloured line; a soft
+// or tiled one a lowered outer edge and, inside it, the inner edge lowered or raised.
+void paintBevel(QWidget* w, BevelKind kind, BevelCut inner) {
     if (kind == BevelKind::bkNone) return;
     QPainter p(w);
-    const QRect r = w->rect().adjusted(0, 0, -1, -1);
+    const QRect r = w->rect();
     const QColor shadow = w->palette().color(QPalette::Dark);
     const QColor light = w->palette().color(QPalette::Light);
     if (kind == BevelKind::bkFlat) {
         p.setPen(shadow);
-        p.drawRect(r);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
         return;
     }
-    // Soft and tiled bevels: a lowered edge.
-    p.setPen(shadow);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(light);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    paintEdge(p, r, shadow, light);
+    if (inner == BevelCut::bvLowered) paintEdge(p, r.adjusted(1, 1, -1, -1), shadow, light);
+    if (inner == BevelCut::bvRaised) paintEdge(p, r.adjusted(1, 1, -1, -1), light, shadow);
 }
 
 }  // namespace
@@ -107,7 +115,7 @@ void TEdit::setBevelKind(BevelKind k) {
 
 void TEdit::paintEvent(QPaintEvent* e) {
     QLineEdit::paintEvent(e);
-    paintBevel(this, bevelKind_);
+    paintBevel(this, bevelKind_, BevelCut::bvNone);
 }
 
 void TEdit::setPasswordChar(const QString& c) {
@@ -169,8 +177,6 @@ void TEdit::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ParentChange) boundsChanged();
 }
 
-static const QStringList bevelKindNames{QStringLiteral("bkNone"), QStringLiteral("bkTile"),
-                                        QStringLiteral("bkSoft"), QStringLiteral("bkFlat")};
 
 static std::vector<PropertyInfo> editHead() {
     std::vector<PropertyInfo> v{tag()};
@@ -509,7 +515,26 @@ TStaticText::TStaticText(QWidget* parent) : TLabel(parent) { transparent_ = fals
 
 void TStaticText::setBorderStyle(StaticBorder b) {
     staticBorder_ = b;
-    switch (b) {
+    applyFrame();
+}
+
+void TStaticText::setBevelKind(BevelKind k) {
+    bevelKind_ = k;
+    applyFrame();
+}
+
+void TStaticText::setBevelInner(BevelCut b) {
+    bevelInner_ = b;
+    applyFrame();
+}
+
+void TStaticText::applyFrame() {
+    // A bevel frames the text in place of the border.
+    if (bevelKind_ != BevelKind::bkNone) {
+        setFrameStyle(QFrame::Panel | (bevelInner_ == BevelCut::bvRaised ? QFrame::Raised : QFrame::Sunken));
+        return;
+    }
+    switch (staticBorder_) {
         case StaticBorder::sbsNone:
             setFrameStyle(QFrame::NoFrame);
             break;
@@ -522,17 +547,14 @@ void TStaticText::setBorderStyle(StaticBorder b) {
     }
 }
 
-void TStaticText::setBevelKind(BevelKind k) {
-    bevelKind_ = k;
-    if (k != BevelKind::bkNone) setFrameStyle(QFrame::Panel | QFrame::Sunken);
-}
-
 const ClassInfo& TStaticText::classInfo() {
     static const ClassInfo info = [] {
         ClassInfo c = makeClass<TStaticText>(QStringLiteral("TStaticText"));
         c.properties = labelProps(false);
         c.properties.push_back(enumeration<TStaticText, TStaticText::BevelKind>(
             QStringLiteral("BevelKind"), bevelKindNames, &TStaticText::bevelKind, &TStaticText::setBevelKind));
+        c.properties.push_back(enumeration<TStaticText, BevelCut>(
+            QStringLiteral("BevelInner"), bevelCutNames, &TStaticText::bevelInner, &TStaticText::setBevelInner));
         c.properties.push_back(enumeration<TStaticText, TStaticText::StaticBorder>(
             QStringLiteral("BorderStyle"),
             {QStringLiteral("sbsNone"), QStringLiteral("sbsSingle"), QStringLiteral("sbsSunken")},
@@ -661,12 +683,26 @@ void TMemo::setBorderStyle(EditBorder b) {
 
 void TMemo::setBevelKind(BevelKind k) {
     bevelKind_ = k;
+    applyBevel();
+}
+
+void TMemo::setBevelInner(BevelCut b) {
+    bevelInner_ = b;
+    applyBevel();
+}
+
+void TMemo::applyBevel() {
+    // A soft or tiled bevel's inner edge takes a pixel ring of its own around the text.
+    const bool innerEdge = (bevelKind_ == BevelKind::bkSoft || bevelKind_ == BevelKind::bkTile) &&
+                           (bevelInner_ == BevelCut::bvLowered || bevelInner_ == BevelCut::bvRaised);
+    const int m = innerEdge ? 1 : 0;
+    setViewportMargins(m, m, m, m);
     update();
 }
 
 bool TMemo::event(QEvent* e) {
     const bool handled = QTextEdit::event(e);
-    if (e->type() == QEvent::Paint) paintBevel(this, bevelKind_);
+    if (e->type() == QEvent::Paint) paintBevel(this, bevelKind_, bevelInner_);
     return handled;
 }
 
@@ -692,6 +728,8 @@ const ClassInfo& TMemo::classInfo() {
             QStringLiteral("Alignment"), alignmentNames, &TMemo::alignment, &TMemo::setAlignment));
         c.properties.push_back(enumeration<TMemo, BevelKind>(
             QStringLiteral("BevelKind"), bevelKindNames, &TMemo::bevelKind, &TMemo::setBevelKind));
+        c.properties.push_back(enumeration<TMemo, BevelCut>(
+            QStringLiteral("BevelInner"), bevelCutNames, &TMemo::bevelInner, &TMemo::setBevelInner));
         c.properties.push_back(enumeration<TMemo, TMemo::EditBorder>(
             QStringLiteral("BorderStyle"), {QStringLiteral("bsNone"), QStringLiteral("bsSingle")},
             &TMemo::borderStyle, &TMemo::setBorderStyle));

@@ -15,10 +15,6 @@
 
 namespace ui {
 
-// The bevel drawn around a control's border: none, tiled, soft (a lowered edge of shadow above
-// and light below) or flat (one shadow-coloured line all round).
-enum class BevelKind { bkNone, bkTile, bkSoft, bkFlat };
-
 // Single-line edit. OnChange fires synchronously on every change of the text, the program's
 // own writes included (a write of the same text is no change).
 class TEdit : public QLineEdit, public TControl {
@@ -180,10 +176,14 @@ public:
     using BevelKind = ui::BevelKind;
     BevelKind bevelKind() const { return bevelKind_; }
     void setBevelKind(BevelKind k);
+    BevelCut bevelInner() const { return bevelInner_; }
+    void setBevelInner(BevelCut b);
 
 private:
+    void applyFrame();
     StaticBorder staticBorder_ = StaticBorder::sbsNone;
     BevelKind bevelKind_ = BevelKind::bkNone;
+    BevelCut bevelInner_ = BevelCut::bvRaised;
 };
 
 // Multi-line text. Lines are kept as the program sees them (a lone line feed inside a line
@@ -221,6 +221,8 @@ public:
     void setBorderStyle(EditBorder b);
     BevelKind bevelKind() const { return bevelKind_; }
     void setBevelKind(BevelKind k);
+    BevelCut bevelInner() const { return bevelInner_; }
+    void setBevelInner(BevelCut b);
     bool WantReturns() const { return wantReturns_; }
     void setWantReturns(bool on) { wantReturns_ = on; }
 
@@ -234,6 +236,7 @@ protected:
     bool event(QEvent* e) override;  // draws the bevel over the frame
 
 private:
+    void applyBevel();
     void render();
     void userEdited();
     QStringList lines_;
@@ -243,6 +246,7 @@ private:
     bool wantReturns_ = true;
     EditBorder border_ = EditBorder::bsSingle;
     BevelKind bevelKind_ = BevelKind::bkNone;
+    BevelCut bevelInner_ = BevelCut::bvRaised;
     bool rendering_ = false;
 };
 

@@ -140,5 +140,9 @@ using Handler = std::variant<TNotifyEvent, TMouseMoveEvent, TMouseEvent, TKeyEve
 
 enum class Alignment { taLeftJustify, taRightJustify, taCenter };
 enum class TextLayout { tlTop, tlCenter, tlBottom };
+// The edges of a panel's or a control's bevel, and the kind of bevel drawn around a control's
+// border: none, tiled, soft (shadow above, light below) or flat (one shadow-coloured line).
+enum class BevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum class BevelKind { bkNone, bkTile, bkSoft, bkFlat };
 
 }  // namespace ui

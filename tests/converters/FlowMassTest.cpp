@@ -201,6 +201,8 @@ TEST_F(FlowMassTest, WindowAsLaidOut) {
               QRect(165, 296, 150, 32));
     EXPECT_EQ(title->alignment(), ui::Alignment::taCenter);
     EXPECT_EQ(title->bevelKind(), ui::TStaticText::BevelKind::bkSoft);
+    EXPECT_EQ(title->bevelInner(), ui::BevelCut::bvLowered);
+    EXPECT_EQ(title->frameShadow(), QFrame::Sunken);
     EXPECT_EQ(title->borderStyle(), ui::TStaticText::StaticBorder::sbsSingle);
     EXPECT_EQ(title->Font()->Name(), QStringLiteral("Freehand471 BT"));
     EXPECT_EQ(title->Font()->Height(), -21);

@@ -186,6 +186,9 @@ TEST_F(SpeedTest, WindowAsLaidOut) {
     EXPECT_EQ(VelocityF->Shape2->Left(), 162);
     ui::TStaticText* title = VelocityF->StaticText1;
     EXPECT_EQ(title->Caption(), QStringLiteral("Speed"));
+    EXPECT_EQ(title->bevelKind(), ui::TStaticText::BevelKind::bkSoft);
+    EXPECT_EQ(title->bevelInner(), ui::BevelCut::bvLowered);
+    EXPECT_EQ(title->borderStyle(), ui::TStaticText::StaticBorder::sbsSingle);
     EXPECT_EQ(QRect(title->Left(), title->Top(), title->Width(), title->Height()),
               QRect(168, 537, 140, 32));
     EXPECT_EQ(title->Font()->Color(), ui::clYellow);

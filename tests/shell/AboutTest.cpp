@@ -93,6 +93,7 @@ TEST_F(AboutTest, WindowAndControlsAsDefined) {
     EXPECT_EQ(memo->Color(), ui::clCream);
     EXPECT_EQ(memo->borderStyle(), ui::TMemo::EditBorder::bsNone);
     EXPECT_EQ(memo->bevelKind(), ui::BevelKind::bkFlat);
+    EXPECT_EQ(memo->bevelInner(), ui::BevelCut::bvLowered);
 
     // The memo fills the page above the picture, which runs along the page's bottom.
     const QSize page = AboutF->AboutS->size();

@@ -140,6 +140,8 @@ TEST_P(MaritimeFields, AsDefined) {
     EXPECT_EQ(e->ReadOnly(), r.readOnly);
     EXPECT_EQ(e->TabStop(), !r.readOnly);
     EXPECT_EQ(e->Color(), r.readOnly ? ui::clInfoBk : ui::clWindow);
+    // The read-only check digits have a flat bevel.
+    EXPECT_EQ(e->bevelKind(), r.readOnly ? ui::BevelKind::bkFlat : ui::BevelKind::bkNone);
 }
 
 const FieldRow fieldRows[] = {
@@ -175,6 +177,7 @@ TEST_F(MaritimeTest, MemoAndTabOrderOfTheMmsiGroup) {
     EXPECT_TRUE(fMaritime->InfoMemo2->ReadOnly());
     EXPECT_FALSE(fMaritime->InfoMemo2->TabStop());
     EXPECT_EQ(fMaritime->InfoMemo2->scrollBars(), ui::TMemo::ScrollStyle::ssBoth);
+    EXPECT_EQ(fMaritime->InfoMemo2->bevelKind(), ui::BevelKind::bkSoft);
     EXPECT_EQ(fMaritime->bbMMSI->Caption(), QStringLiteral("Check"));
     EXPECT_EQ(fMaritime->bbIMOCheck->Caption(), QStringLiteral("Check"));
     qvtest::focus(fMaritime->leIMO);
