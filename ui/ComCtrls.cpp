@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "runtime/Errors.h"
@@ -168,6 +169,14 @@ bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Hide) fire(OnCloseUp, this);
     }
     return QDateTimeEdit::eventFilter(watched, event);
+}
+
+void TDateTimePicker::wheelEvent(QWheelEvent* e) {
+    if (!Focused()) {
+        e->ignore();
+        return;
+    }
+    QDateTimeEdit::wheelEvent(e);
 }
 
 void TDateTimePicker::dropDown() {

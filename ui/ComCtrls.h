@@ -56,6 +56,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Only the focused picker takes the wheel.
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void show_();

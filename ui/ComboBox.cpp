@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "ui/PropertyLists.h"
 #include "ui/Strings.h"
@@ -271,6 +272,14 @@ void TComboBox::keyPressEvent(QKeyEvent* e) {
         }
     }
     QComboBox::keyPressEvent(e);
+}
+
+void TComboBox::wheelEvent(QWheelEvent* e) {
+    if (!Focused()) {
+        e->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(e);
 }
 
 void TComboBox::showPopup() {

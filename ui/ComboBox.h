@@ -77,6 +77,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The wheel turns the list only while the box has the focus, as the platform sends the
+    // wheel to the focused control; over another box it changes nothing.
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void picked(int index);
