@@ -57,12 +57,43 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TControl(this) {
 
 void TEdit::setText(const QString& t) {
     if (text() == t) return;
+    // MaxLength limits what the user types or pastes; the program's own text is kept whole,
+    // and typing adds nothing to it while it is longer.
+    if (maxLength_ > 0 && t.size() > QLineEdit::maxLength() && inputMask().isEmpty())
+        QLineEdit::setMaxLength(static_cast<int>(t.size()));
     QLineEdit::setText(t);
+    restoreLengthLimit();
 }
 
 void TEdit::setMaxLength(int n) {
     maxLength_ = n;
+    if (n > 0 && text().size() > n && inputMask().isEmpty()) {
+        restoreLengthLimit();  // a longer text stays until it is edited down
+        return;
+    }
     QLineEdit::setMaxLength(n > 0 ? n : 32767);
+}
+
+void TEdit::restoreLengthLimit() {
+    // The limit is MaxLength, or the length of a longer text that the program wrote, so that
+    // typing never lengthens such a text; edited down, the text is held to MaxLength again.
+    // Resetting the limit moves the caret, so it is put back.
+    if (maxLength_ <= 0 || !inputMask().isEmpty()) return;
+    const int limit = std::max(maxLength_, static_cast<int>(text().size()));
+    if (QLineEdit::maxLength() == limit) return;
+    const int cursor = cursorPosition();
+    const bool selected = hasSelectedText();
+    const int start = selectionStart();
+    const int length = selected ? static_cast<int>(selectedText().size()) : 0;
+    const bool was = blockSignals(true);
+    QLineEdit::setMaxLength(limit);
+    if (selected && cursor == start)
+        setSelection(start + length, -length);
+    else if (selected)
+        setSelection(start, length);
+    else
+        setCursorPosition(cursor);
+    blockSignals(was);
 }
 
 void TEdit::setAlignment(Alignment a) {
@@ -157,9 +188,11 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
                           static_cast<ushort>(e->count()));
         QLineEdit::keyPressEvent(&changed);
         e->setAccepted(changed.isAccepted());
+        restoreLengthLimit();
         return;
     }
     QLineEdit::keyPressEvent(e);
+    restoreLengthLimit();
 }
 
 void TEdit::moveEvent(QMoveEvent* e) {

@@ -27,6 +27,8 @@ public:
     void Clear() { setText(QString()); }
     bool ReadOnly() const { return isReadOnly(); }
     void setReadOnly(bool on) { QLineEdit::setReadOnly(on); }
+    // At most this many characters typed or pasted (0: no limit); the program's own writes
+    // are kept whole.
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int n);
     bool NumbersOnly() const { return numbersOnly_; }
@@ -72,6 +74,8 @@ protected:
     virtual void boundsChanged() {}
 
 private:
+    void restoreLengthLimit();
+
     int maxLength_ = 0;
     bool numbersOnly_ = false;
     bool autoSelect_ = true;
