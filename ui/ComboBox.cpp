@@ -27,6 +27,7 @@ void TComboBox::wireLineEdit() {
     QLineEdit* le = lineEdit();
     if (!le) return;
     le->setCompleter(nullptr);
+    le->setPlaceholderText(textHint_);
     // The list's own matching on leaving the field would select items behind our back.
     QObject::disconnect(le, SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
     QObject::disconnect(le, SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
@@ -181,6 +182,11 @@ void TComboBox::setText(const QString& text) {
     }
     quiet_ = false;
     blockSignals(was);
+}
+
+void TComboBox::setTextHint(const QString& hint) {
+    textHint_ = hint;
+    if (isEditable()) lineEdit()->setPlaceholderText(hint);
 }
 
 int TComboBox::SelStart() const {
@@ -359,6 +365,8 @@ const ClassInfo& TComboBox::classInfo() {
         c.properties.push_back(tabStop(true));
         c.properties.push_back(props::text<TComboBox>(QStringLiteral("Text"), &TComboBox::Text,
                                                &TComboBox::setText));
+        c.properties.push_back(props::text<TComboBox>(QStringLiteral("TextHint"), &TComboBox::TextHint,
+                                               &TComboBox::setTextHint));
         c.properties.push_back(visible());
         c.properties.push_back(stringsObject<TComboBox>(QStringLiteral("Items"), &TComboBox::Items,
                                                         &TComboBox::setItems));

@@ -43,6 +43,9 @@ public:
     void setItemIndex(int index);
     QString Text() const;
     void setText(const QString& text);
+    // The grey text an empty typing field shows.
+    QString TextHint() const { return textHint_; }
+    void setTextHint(const QString& hint);
 
     ComboStyle style() const { return style_; }
     void setStyle(ComboStyle style);
@@ -94,6 +97,7 @@ private:
     CharCase charCase_ = CharCase::ecNormal;
     int pendingIndex_ = -1;
     bool quiet_ = false;
+    QString textHint_;
     bool typedOver_ = false;  // the user edited the text since the item was last selected
 };
 

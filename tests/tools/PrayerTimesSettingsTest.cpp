@@ -80,6 +80,9 @@ TEST_F(SettingsTest, StartsWithTheDefinedTexts) {
     EXPECT_EQ(w->Position(), ui::WindowPosition::poOwnerFormCenter);
     EXPECT_TRUE(w->ShowHint());
     EXPECT_FALSE(w->cbRoundTZ->TabStop());
+    // The place boxes name what goes in them while they are empty.
+    EXPECT_EQ(w->cbCountry->lineEdit()->placeholderText(), QStringLiteral("Country"));
+    EXPECT_EQ(w->cbCity->lineEdit()->placeholderText(), QStringLiteral("City"));
     const struct {
         ui::TLabeledEdit* edit;
         const char* label;
