@@ -29,6 +29,16 @@ protected:
     static QStringList hms() {
         return {TimeF->leHours->Text(), TimeF->leMinutes->Text(), TimeF->leSeconds->Text()};
     }
+    // With 1000 m over 5 whole seconds: the speed button gives 200 m/s, then the distance
+    // button 1000 m again, each painting only the field it wrote.
+    static void expectSpeedThenDistanceOverFiveSeconds() {
+        qvtest::click(TimeF->bbSpeed);
+        EXPECT_EQ(TimeF->leSpeed->Text(), QStringLiteral("200"));
+        EXPECT_EQ(colours(), (QList<ui::TColor>{W, Y, W, W, W}));
+        qvtest::click(TimeF->bbCalcDistance);
+        EXPECT_EQ(TimeF->leDistance->Text(), QStringLiteral("1000"));
+        EXPECT_EQ(colours(), (QList<ui::TColor>{Y, W, W, W, W}));
+    }
     static QList<ui::TColor> colours() {
         QList<ui::TColor> out;
         for (ui::TLabeledEdit* f : {TimeF->leDistance, TimeF->leSpeed, TimeF->leHours,
@@ -126,12 +136,7 @@ TEST_F(TimeTravelTest, TimeThenSpeedThenDistanceFromTheStartValues) {
     qvtest::click(TimeF->bbCalcTime);
     EXPECT_EQ(hms(), (QStringList{"0", "0", "5"}));
     EXPECT_EQ(colours(), (QList<ui::TColor>{W, W, Y, Y, Y}));
-    qvtest::click(TimeF->bbSpeed);
-    EXPECT_EQ(TimeF->leSpeed->Text(), QStringLiteral("200"));
-    EXPECT_EQ(colours(), (QList<ui::TColor>{W, Y, W, W, W}));
-    qvtest::click(TimeF->bbCalcDistance);
-    EXPECT_EQ(TimeF->leDistance->Text(), QStringLiteral("1000"));
-    EXPECT_EQ(colours(), (QList<ui::TColor>{Y, W, W, W, W}));
+    expectSpeedThenDistanceOverFiveSeconds();
     EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'|').toStdString();
 }
 
@@ -293,12 +298,7 @@ TEST_F(TimeTravelTest, SpeedAndDistanceFromAWholeTime) {
     qvtest::retype(TimeF->leSpeed, QStringLiteral("200"));
     qvtest::click(TimeF->bbCalcTime);
     EXPECT_EQ(hms(), (QStringList{"0", "0", "5"}));
-    qvtest::click(TimeF->bbSpeed);
-    EXPECT_EQ(TimeF->leSpeed->Text(), QStringLiteral("200"));
-    EXPECT_EQ(colours(), (QList<ui::TColor>{W, Y, W, W, W}));
-    qvtest::click(TimeF->bbCalcDistance);
-    EXPECT_EQ(TimeF->leDistance->Text(), QStringLiteral("1000"));
-    EXPECT_EQ(colours(), (QList<ui::TColor>{Y, W, W, W, W}));
+    expectSpeedThenDistanceOverFiveSeconds();
 }
 
 struct TimeRow {
