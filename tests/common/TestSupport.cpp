@@ -3,12 +3,21 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "shell/WindowTable.h"
 #include "ui/ComboBox.h"
+#include "ui/Definition.h"
 #include "ui/Grids.h"
 
 namespace qvtest {
+
+void JsonWindow::load(const QByteArray& json) {
+    ui::Binder b;
+    bindComponents(b);
+    ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
+}
 
 void processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
 

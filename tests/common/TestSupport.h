@@ -53,6 +53,17 @@ inline std::string joined(const QStringList& texts) {
     return texts.join(QStringLiteral(" | ")).toStdString();
 }
 
+// A window built from a definition the test gives as JSON text: the derived class binds its
+// controls and handlers and calls load() from its constructor.
+class JsonWindow : public ui::Window {
+public:
+    JsonWindow(const QString& className, const QString& definitionName)
+        : ui::Window(nullptr, className, definitionName) {}
+
+protected:
+    void load(const QByteArray& json);
+};
+
 // A test with a dialog recorder installed and windows that it creates and destroys itself.
 class WindowTest : public ::testing::Test {
 protected:

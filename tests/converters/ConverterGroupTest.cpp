@@ -13,12 +13,10 @@ namespace {
 
 using namespace convtest;
 
-class ProbeWindow : public ui::Window {
+class ProbeWindow : public qvtest::JsonWindow {
 public:
-    ProbeWindow() : ui::Window(nullptr, QStringLiteral("TProbe"), QStringLiteral("Probe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
+    ProbeWindow() : qvtest::JsonWindow(QStringLiteral("TProbe"), QStringLiteral("Probe")) {
+        load(json);
     }
     ui::TEdit* eA = nullptr;
     ui::TEdit* eB = nullptr;

@@ -7,12 +7,10 @@
 
 namespace {
 
-class BevelProbe : public ui::Window {
+class BevelProbe : public qvtest::JsonWindow {
 public:
-    BevelProbe() : ui::Window(nullptr, QStringLiteral("TBevelProbe"), QStringLiteral("BevelProbe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
+    BevelProbe() : qvtest::JsonWindow(QStringLiteral("TBevelProbe"), QStringLiteral("BevelProbe")) {
+        load(json);
     }
     ui::TEdit* eFlat = nullptr;
     ui::TEdit* ePlain = nullptr;

@@ -7,13 +7,11 @@
 namespace {
 
 // One box with only OnChange bound, one with OnSelect as well.
-class ComboProbe : public ui::Window {
+class ComboProbe : public qvtest::JsonWindow {
 public:
     ComboProbe()
-        : ui::Window(nullptr, QStringLiteral("TComboProbe"), QStringLiteral("ComboProbe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json()).object());
+        : qvtest::JsonWindow(QStringLiteral("TComboProbe"), QStringLiteral("ComboProbe")) {
+        load(json());
     }
     ui::TComboBox* cbChange = nullptr;
     ui::TComboBox* cbSelect = nullptr;

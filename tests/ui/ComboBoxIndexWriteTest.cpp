@@ -7,13 +7,11 @@
 namespace {
 
 // A box whose OnSelect writes its own index back, as a window that moves several lists does.
-class IndexProbe : public ui::Window {
+class IndexProbe : public qvtest::JsonWindow {
 public:
     IndexProbe()
-        : ui::Window(nullptr, QStringLiteral("TIndexProbe"), QStringLiteral("IndexProbe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json()).object());
+        : qvtest::JsonWindow(QStringLiteral("TIndexProbe"), QStringLiteral("IndexProbe")) {
+        load(json());
     }
     ui::TComboBox* cbSize = nullptr;
     int selects = 0;

@@ -9,13 +9,11 @@
 
 namespace {
 
-class Probe : public ui::Window {
+class Probe : public qvtest::JsonWindow {
 public:
     explicit Probe(const QByteArray& json)
-        : ui::Window(nullptr, QStringLiteral("TCaseProbe"), QStringLiteral("CaseProbe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
+        : qvtest::JsonWindow(QStringLiteral("TCaseProbe"), QStringLiteral("CaseProbe")) {
+        load(json);
     }
     ui::TComboBox* cbDir = nullptr;
     ui::TComboBox* cbUnit = nullptr;

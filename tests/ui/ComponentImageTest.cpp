@@ -16,13 +16,11 @@ namespace {
 
 using qvtest::Bytes;
 
-class ImageProbe : public ui::Window {
+class ImageProbe : public qvtest::JsonWindow {
 public:
     explicit ImageProbe(const QByteArray& json)
-        : ui::Window(nullptr, QStringLiteral("TImageProbe"), QStringLiteral("ImageProbe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
+        : qvtest::JsonWindow(QStringLiteral("TImageProbe"), QStringLiteral("ImageProbe")) {
+        load(json);
     }
     ui::TEdit* eR2 = nullptr;
     ui::TEdit* eX = nullptr;

@@ -8,13 +8,11 @@
 namespace {
 
 // A window built from a definition given in the test.
-class ProbeWindow : public ui::Window {
+class ProbeWindow : public qvtest::JsonWindow {
 public:
     explicit ProbeWindow(const QByteArray& json)
-        : ui::Window(nullptr, QStringLiteral("TProbe"), QStringLiteral("Probe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
+        : qvtest::JsonWindow(QStringLiteral("TProbe"), QStringLiteral("Probe")) {
+        load(json);
     }
     ui::TEdit* eA = nullptr;
     ui::TComboBox* cbA = nullptr;

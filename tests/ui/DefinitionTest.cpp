@@ -8,12 +8,10 @@
 
 namespace {
 
-class Probe : public ui::Window {
+class Probe : public qvtest::JsonWindow {
 public:
-    explicit Probe(const QByteArray& json) : ui::Window(nullptr, QStringLiteral("TProbe"), QStringLiteral("Probe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
+    explicit Probe(const QByteArray& json) : qvtest::JsonWindow(QStringLiteral("TProbe"), QStringLiteral("Probe")) {
+        load(json);
     }
     ui::TEdit* eA = nullptr;
     void eAChange(QObject*) {}

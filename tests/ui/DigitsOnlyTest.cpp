@@ -7,18 +7,14 @@
 
 namespace {
 
-class DigitsWindow : public ui::Window {
+class DigitsWindow : public qvtest::JsonWindow {
 public:
-    DigitsWindow() : ui::Window(nullptr, QStringLiteral("TDigits"), QStringLiteral("Digits")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b,
-                                 QJsonDocument::fromJson(R"({
+    DigitsWindow() : qvtest::JsonWindow(QStringLiteral("TDigits"), QStringLiteral("Digits")) {
+        load(R"({
           "class": "TDigits", "name": "Digits", "ClientWidth": 200, "ClientHeight": 60,
           "controls": [
             {"class": "TEdit", "name": "eN", "Left": 5, "Top": 5, "Width": 100, "Height": 21,
-             "NumbersOnly": true, "Text": "1860"}]})")
-                                     .object());
+             "NumbersOnly": true, "Text": "1860"}]})");
     }
     ui::TEdit* eN = nullptr;
 

@@ -6,20 +6,16 @@
 
 namespace {
 
-class EditingProbe : public ui::Window {
+class EditingProbe : public qvtest::JsonWindow {
 public:
     EditingProbe()
-        : ui::Window(nullptr, QStringLiteral("TEditingProbe"), QStringLiteral("EditingProbe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b,
-                                 QJsonDocument::fromJson(R"({
+        : qvtest::JsonWindow(QStringLiteral("TEditingProbe"), QStringLiteral("EditingProbe")) {
+        load(R"({
           "class": "TEditingProbe", "name": "EditingProbe", "ClientWidth": 300, "ClientHeight": 100,
           "controls": [
             {"class": "TEdit", "name": "eDigits", "Left": 5, "Top": 5, "Width": 100, "Height": 21,
              "NumbersOnly": true, "TabOrder": 0, "Text": "7000"}
-          ]})")
-                                     .object());
+          ]})");
     }
     ui::TEdit* eDigits = nullptr;
 

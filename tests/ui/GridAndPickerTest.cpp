@@ -10,13 +10,11 @@
 
 namespace {
 
-class GridWindow : public ui::Window {
+class GridWindow : public qvtest::JsonWindow {
 public:
     explicit GridWindow(const QByteArray& json)
-        : ui::Window(nullptr, QStringLiteral("TGridProbe"), QStringLiteral("GridProbe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
+        : qvtest::JsonWindow(QStringLiteral("TGridProbe"), QStringLiteral("GridProbe")) {
+        load(json);
     }
     ui::TStringGrid* sg = nullptr;
     ui::TDateTimePicker* dtp = nullptr;

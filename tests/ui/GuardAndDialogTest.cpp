@@ -13,16 +13,13 @@
 
 namespace {
 
-class Thrower : public ui::Window {
+class Thrower : public qvtest::JsonWindow {
 public:
-    Thrower() : ui::Window(nullptr, QStringLiteral("TThrower"), QStringLiteral("Thrower")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(R"({
+    Thrower() : qvtest::JsonWindow(QStringLiteral("TThrower"), QStringLiteral("Thrower")) {
+        load(R"({
           "class":"TThrower","name":"Thrower","ClientWidth":200,"ClientHeight":100,
           "controls":[{"class":"TButton","name":"bGo","Left":5,"Top":5,"Width":80,"Height":25,"OnClick":"bGoClick"},
-                      {"class":"TEdit","name":"eA","Left":5,"Top":40,"Width":80,"Height":21,"OnChange":"eAChange"}]})")
-                                              .object());
+                      {"class":"TEdit","name":"eA","Left":5,"Top":40,"Width":80,"Height":21,"OnChange":"eAChange"}]})");
     }
     ui::TButton* bGo = nullptr;
     ui::TEdit* eA = nullptr;

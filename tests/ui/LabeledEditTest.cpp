@@ -6,13 +6,11 @@
 
 namespace {
 
-class LabelProbe : public ui::Window {
+class LabelProbe : public qvtest::JsonWindow {
 public:
     explicit LabelProbe(const QByteArray& json)
-        : ui::Window(nullptr, QStringLiteral("TLabelProbe"), QStringLiteral("LabelProbe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
+        : qvtest::JsonWindow(QStringLiteral("TLabelProbe"), QStringLiteral("LabelProbe")) {
+        load(json);
     }
     ui::TLabeledEdit* leA = nullptr;
     ui::TLabeledEdit* leB = nullptr;

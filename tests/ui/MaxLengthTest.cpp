@@ -7,18 +7,16 @@
 namespace {
 
 // An edit that holds at most seven typed characters.
-class LengthProbe : public ui::Window {
+class LengthProbe : public qvtest::JsonWindow {
 public:
     LengthProbe()
-        : ui::Window(nullptr, QStringLiteral("TLengthProbe"), QStringLiteral("LengthProbe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(R"({
+        : qvtest::JsonWindow(QStringLiteral("TLengthProbe"), QStringLiteral("LengthProbe")) {
+        load(R"({
   "class": "TLengthProbe", "name": "LengthProbe", "ClientWidth": 200, "ClientHeight": 60,
   "controls": [
     {"class": "TEdit", "name": "eNum", "Left": 5, "Top": 5, "Width": 100, "Height": 21,
      "MaxLength": 7, "TabOrder": 0, "OnChange": "eNumChange"}
-  ]})").object());
+  ]})");
     }
     ui::TEdit* eNum = nullptr;
     QStringList changes;

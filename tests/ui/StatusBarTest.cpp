@@ -8,13 +8,11 @@
 
 namespace {
 
-class BarWindow : public ui::Window {
+class BarWindow : public qvtest::JsonWindow {
 public:
     explicit BarWindow(const QByteArray& json)
-        : ui::Window(nullptr, QStringLiteral("TBarWindow"), QStringLiteral("BarWindow")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
+        : qvtest::JsonWindow(QStringLiteral("TBarWindow"), QStringLiteral("BarWindow")) {
+        load(json);
     }
     ui::TStatusBar* SBar = nullptr;
 

@@ -11,12 +11,10 @@
 namespace {
 
 // Two lists and a date picker beside an edit that can hold the focus instead.
-class WheelProbe : public ui::Window {
+class WheelProbe : public qvtest::JsonWindow {
 public:
-    WheelProbe() : ui::Window(nullptr, QStringLiteral("TWheelProbe"), QStringLiteral("WheelProbe")) {
-        ui::Binder b;
-        bindComponents(b);
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(R"({
+    WheelProbe() : qvtest::JsonWindow(QStringLiteral("TWheelProbe"), QStringLiteral("WheelProbe")) {
+        load(R"({
   "class": "TWheelProbe", "name": "WheelProbe", "ClientWidth": 300, "ClientHeight": 140,
   "controls": [
     {"class": "TEdit", "name": "eOther", "Left": 5, "Top": 5, "Width": 100, "Height": 21,
@@ -29,7 +27,7 @@ public:
      "OnSelect": "cbBSelect"},
     {"class": "TDateTimePicker", "name": "dtp", "Left": 5, "Top": 70, "Width": 120,
      "Height": 21, "TabOrder": 3, "DateTime": "2020-10-28T09:23:25.903"}
-  ]})").object());
+  ]})");
     }
     ui::TEdit* eOther = nullptr;
     ui::TComboBox* cbA = nullptr;
