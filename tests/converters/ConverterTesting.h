@@ -118,6 +118,15 @@ inline int indexOf(const conv::ConverterGroup& group, const char* name) {
     return 0;
 }
 
+// A table row of a factor from one field's unit to another's.
+struct FactorRow {
+    const char* name;
+    const char* from;
+    const char* to;
+    double factor;
+};
+QVTEST_PRINTS_NAME(FactorRow);
+
 inline double factor(const conv::ConverterGroup& group, const char* from, const char* to) {
     return group.factor(indexOf(group, from), indexOf(group, to));
 }

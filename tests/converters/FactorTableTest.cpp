@@ -8,14 +8,6 @@ namespace {
 
 using namespace convtest;
 
-struct FactorRow {
-    const char* name;
-    const char* from;
-    const char* to;
-    double factor;
-};
-QVTEST_PRINTS_NAME(FactorRow);
-
 class DistanceFactors : public qvtest::WindowTest, public testing::WithParamInterface<FactorRow> {};
 
 TEST_P(DistanceFactors, AreTheWindowsConstants) {

@@ -118,14 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "eMph"}),
     RowName());
 
-struct FactorRow {
-    const char* name;
-    const char* from;
-    const char* to;
-    double factor;
-};
-QVTEST_PRINTS_NAME(FactorRow);
-
 class SpeedFactors : public qvtest::WindowTest, public testing::WithParamInterface<FactorRow> {};
 
 TEST_P(SpeedFactors, AreTheWindowsConstants) {

@@ -132,14 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "eCupsM"}),
     RowName());
 
-struct FactorRow {
-    const char* name;
-    const char* from;
-    const char* to;
-    double factor;
-};
-QVTEST_PRINTS_NAME(FactorRow);
-
 class VolumeFactors : public qvtest::WindowTest, public testing::WithParamInterface<FactorRow> {};
 
 TEST_P(VolumeFactors, AreTheWindowsConstants) {
