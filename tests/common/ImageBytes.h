@@ -22,6 +22,10 @@ private:
     QByteArray data_;
 };
 
+// The image of the shift-points window's car list with its defined place, the text
+// "Car Selection", no selected item and the given items.
+QByteArray carListImage(const QStringList& items);
+
 // One property entry of a decoded image: its path, value type, value as text ("64", "7000",
 // "clYellow", "True", "[fsBold]", "(a|b)") and its place in the bytes.
 struct ImageEntry {
