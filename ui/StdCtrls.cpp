@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -51,8 +52,14 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TControl(this) {
     setFocusPolicy(Qt::StrongFocus);
     setTextMargins(1, 0, 1, 0);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        // A text the program writes shows from its start, nothing selected, already when its
+        // change handler runs.
+        if (programWrite_) showStart();
         if (!loading_) fire(OnChange, this);
     });
+    // Runs before the control's own event filter, so that a double click selects its word
+    // before the double-click handler runs, as the platform's edits do.
+    installEventFilter(this);
 }
 
 void TEdit::setText(const QString& t) {
@@ -61,8 +68,33 @@ void TEdit::setText(const QString& t) {
     // and typing adds nothing to it while it is longer.
     if (maxLength_ > 0 && t.size() > QLineEdit::maxLength() && inputMask().isEmpty())
         QLineEdit::setMaxLength(static_cast<int>(t.size()));
+    programWrite_ = true;
     QLineEdit::setText(t);
+    if (programWrite_) showStart();  // no change signal (blocked, or the mask kept the text)
     restoreLengthLimit();
+}
+
+void TEdit::showStart() {
+    programWrite_ = false;
+    deselect();
+    setCursorPosition(0);
+}
+
+bool TEdit::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == this && e->type() == QEvent::MouseButtonDblClick && isEnabled()) {
+        QLineEdit::mouseDoubleClickEvent(static_cast<QMouseEvent*>(e));
+        doubleClickDone_ = true;
+    }
+    return QLineEdit::eventFilter(watched, e);
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (doubleClickDone_) {
+        doubleClickDone_ = false;
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(e);
 }
 
 void TEdit::setMaxLength(int n) {
