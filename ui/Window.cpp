@@ -161,8 +161,14 @@ void Window::applyWindowFlags() {
 
 void Window::setIconName(const QString& resource) {
     iconName_ = resource;
-    if (!resource.isEmpty())
-        setWindowIcon(QIcon(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource));
+    if (resource.isEmpty()) return;
+    const QIcon icon(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource);
+    // The main window's icon is the program's: every window without an icon of its own shows
+    // it, decoded once.
+    if (application().mainWindow() == this)
+        QApplication::setWindowIcon(icon);
+    else
+        setWindowIcon(icon);
 }
 
 void Window::setVisible(bool visible) {
