@@ -120,8 +120,8 @@ QString mappedFontFamily(const QString& family) {
         {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("consolas"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("lucida console"), QStringLiteral("Liberation Mono")},
-        // A casual brush script, as the decorative titles are drawn in.
-        {QStringLiteral("freehand471 bt"), QStringLiteral("Kaushan Script")},
+        // A casual script of similar height, as the decorative titles are drawn in.
+        {QStringLiteral("freehand471 bt"), QStringLiteral("Dancing Script")},
     };
     const auto it = map.constFind(family.toLower());
     if (it != map.constEnd()) return it.value();

@@ -28,7 +28,7 @@ TEST_P(DecorativeTitleTest, TitleIsDrawnInTheInstalledScriptFace) {
     const TitleRow& row = GetParam();
     qvtest::showAndActivate(row.window());
     const QFontInfo shown(row.title()->font());
-    EXPECT_EQ(shown.family(), QStringLiteral("Kaushan Script"));
+    EXPECT_EQ(shown.family(), QStringLiteral("Dancing Script"));
     EXPECT_EQ(shown.pixelSize(), 21);
 }
 
