@@ -549,9 +549,12 @@ TEST_F(SettingsTest, WaitCursorWhileTheDatabaseWorks) {
 }
 
 TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
-    const QString shipped = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/world.db"));
-    ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
-    writeSettings(QString(), QString(), QFileInfo(shipped).canonicalFilePath());
+    // Resolved before the current folder changes: the source path may be relative to it.
+    const QString source =
+        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/world.db"));
+    const QString shipped = QFileInfo(source).canonicalFilePath();
+    ASSERT_FALSE(shipped.isEmpty()) << source.toStdString();
+    writeSettings(QString(), QString(), shipped);
     QDir::setCurrent(folder.path());
     open();
     qvtest::click(w->bLoadCity);
@@ -560,7 +563,7 @@ TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
     EXPECT_EQ(gridRows()[1], QStringList({"Al-Fahaheel", "29.0825", "48.130278"}));
     // Every country of the list but the two that no longer exist has its places.
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shipped"));
-    db.setDatabaseName(QFileInfo(shipped).canonicalFilePath());
+    db.setDatabaseName(shipped);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     ASSERT_TRUE(db.open());
     QStringList without;
