@@ -190,6 +190,14 @@ const ZoneCase zoneCases[] = {
     {"minus alone", "-", "0", "0", nullptr},
     {"other separator", "48,13", "0", "0", "'48,13' is not a valid floating point value"},
     {"trailing letters", "48x", "0", "0", "'48x' is not a valid floating point value"},
+    // The hours are truncated to an integer; beyond its range the truncation is invalid.
+    {"largest whole hours", "32212254705", "2147483647", "2147483647", nullptr},
+    {"smallest whole hours", "-32212254720", "-2147483648", "-2147483648", nullptr},
+    {"one hour beyond", "32212254720", "0", "0", "Invalid floating point operation"},
+    {"huge", "1e20", "0", "0", "Invalid floating point operation"},
+    {"huge western", "-1e20", "0", "0", "Invalid floating point operation"},
+    {"near the double limit", "1e300", "0", "0", "Invalid floating point operation"},
+    {"beyond the double range", "1e400", "0", "0", "Invalid floating point operation"},
 };
 
 class TimeZoneCases : public SettingsTest, public ::testing::WithParamInterface<ZoneCase> {};
