@@ -380,7 +380,9 @@ TEST_F(GeolocationTest, ExchangeFailuresReachTheErrorDialogWithoutTheKey) {
             << qvtest::joined(dialogs.texts(ui::DialogCall::Kind::ShowMessage));
         EXPECT_FALSE(errors[0].contains(AccessKey)) << errors[0].toStdString();
         EXPECT_FALSE(errors[0].isEmpty());
-        if (!c.message.isEmpty()) EXPECT_EQ(errors[0], c.message);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(errors[0], c.message);
+        }
         EXPECT_TRUE(w->sbLC->Visible());
         EXPECT_EQ(record(), QStringList(LocationField::Count, QStringLiteral("earlier")));
         EXPECT_TRUE(w->bDetect->isEnabled());

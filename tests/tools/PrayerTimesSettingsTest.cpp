@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QTimer>
 
 #include "PrayerFixture.h"
 #include "runtime/Locale.h"
@@ -519,11 +521,11 @@ TEST_F(SettingsTest, DefaultDatabaseLiesBesideTheProgram) {
     EXPECT_EQ(w->databasePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/world.db"));
 }
 
-// Sees the mouse pointer while the database works (the login comes up in the middle).
-class CursorProbe : public ui::DialogService {
+// Hands every dialog on to the recorder; a probe looks at some of them on the way.
+class ForwardingService : public ui::DialogService {
 public:
-    explicit CursorProbe(ui::DialogRecorder& r) : recorder(r) { ui::setDialogService(this); }
-    ~CursorProbe() override { ui::setDialogService(&recorder); }
+    explicit ForwardingService(ui::DialogRecorder& r) : recorder(r) { ui::setDialogService(this); }
+    ~ForwardingService() override { ui::setDialogService(&recorder); }
     void applicationError(const QString& c, const QString& t) override { recorder.applicationError(c, t); }
     int messageDlg(const QString& t, ui::MsgDlgType y, const ui::MsgDlgButtons& b) override {
         return recorder.messageDlg(t, y, b);
@@ -531,18 +533,47 @@ public:
     int messageBox(const QString& t, const QString& c, ui::BoxIcon i, ui::BoxButtons b) override {
         return recorder.messageBox(t, c, i, b);
     }
+    void showMessage(const QString& t) override { recorder.showMessage(t); }
+    void beep(ui::BeepKind k) override { recorder.beep(k); }
+    bool databaseLogin(QString& path) override { return recorder.databaseLogin(path); }
+    ui::DialogRecorder& recorder;
+};
+
+// Sees the mouse pointer while the database works (the login comes up in the middle).
+class CursorProbe : public ForwardingService {
+public:
+    using ForwardingService::ForwardingService;
     void showMessage(const QString& t) override {
         cursorAtMessage = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
-        recorder.showMessage(t);
+        ForwardingService::showMessage(t);
     }
-    void beep(ui::BeepKind k) override { recorder.beep(k); }
     bool databaseLogin(QString& path) override {
         cursorAtLogin = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
-        return recorder.databaseLogin(path);
+        return ForwardingService::databaseLogin(path);
     }
-    ui::DialogRecorder& recorder;
     Qt::CursorShape cursorAtLogin = Qt::BlankCursor;
     Qt::CursorShape cursorAtMessage = Qt::BlankCursor;
+};
+
+// Opens the program's own login dialog, notes its caption and cancels it.
+class RealLoginDialog : public ForwardingService {
+public:
+    using ForwardingService::ForwardingService;
+    bool databaseLogin(QString& path) override {
+        ForwardingService::databaseLogin(path);
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) {
+                    captions << dialog->windowTitle();
+                    dialog->reject();
+                }
+            }
+        });
+        watch.start(10);
+        return ui::QtDialogService().databaseLogin(path);
+    }
+    QStringList captions;
 };
 
 TEST_F(SettingsTest, WaitCursorWhileTheDatabaseWorks) {
@@ -554,6 +585,16 @@ TEST_F(SettingsTest, WaitCursorWhileTheDatabaseWorks) {
     EXPECT_EQ(probe.cursorAtLogin, Qt::WaitCursor);
     EXPECT_EQ(probe.cursorAtMessage, Qt::ArrowCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SettingsTest, MissingDatabaseOpensTheLoginDialog) {
+    writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
+    QDir::setCurrent(folder.path());
+    open();
+    RealLoginDialog login(dialogs);
+    load(QStringLiteral("Kuwait"), QString());
+    EXPECT_EQ(login.captions, QStringList{"DB Login"});
+    EXPECT_EQ(messages(), QStringList{DbError});
 }
 
 TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
