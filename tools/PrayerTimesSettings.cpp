@@ -431,6 +431,7 @@ void TfSettings::bDetectClick(QObject*) {
     // One deadline for the whole exchange, whatever arrives meanwhile.
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);  // a coarse timer may end the wait 5 % early
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { stop(Cut::Late); });
     QObject::connect(reply.data(), &QNetworkReply::metaDataChanged, &loop, [&] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
