@@ -30,6 +30,12 @@ protected:
         QDir::setCurrent(folder.path());
         open();
     }
+    // No "world.db" in the current folder, none at the configured path either.
+    void openWithoutDatabase() {
+        writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
+        QDir::setCurrent(folder.path());
+        open();
+    }
     static void writeCityDatabase(const QString& path) { prayertest::writeCityDatabase(path); }
 
     QStringList messages() const { return dialogs.texts(ui::DialogCall::Kind::ShowMessage); }
@@ -478,9 +484,7 @@ TEST_F(SettingsTest, MissingDatabaseAsksForALoginAtEveryLoad) {
 TEST_F(SettingsTest, LoginCanNameTheDatabase) {
     const QString elsewhere = folder.filePath(QStringLiteral("cities.db"));
     prayertest::writeCityDatabase(elsewhere);
-    writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
-    QDir::setCurrent(folder.path());
-    open();
+    openWithoutDatabase();
     dialogs.loginPaths.push_back(elsewhere);
     load(QStringLiteral("Kuwait"), QStringLiteral("Al-Fahaheel"));
     EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 1);
@@ -577,9 +581,7 @@ public:
 };
 
 TEST_F(SettingsTest, WaitCursorWhileTheDatabaseWorks) {
-    writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
-    QDir::setCurrent(folder.path());
-    open();
+    openWithoutDatabase();
     CursorProbe probe(dialogs);
     load(QStringLiteral("Kuwait"), QString());
     EXPECT_EQ(probe.cursorAtLogin, Qt::WaitCursor);
@@ -588,9 +590,7 @@ TEST_F(SettingsTest, WaitCursorWhileTheDatabaseWorks) {
 }
 
 TEST_F(SettingsTest, MissingDatabaseOpensTheLoginDialog) {
-    writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
-    QDir::setCurrent(folder.path());
-    open();
+    openWithoutDatabase();
     RealLoginDialog login(dialogs);
     load(QStringLiteral("Kuwait"), QString());
     EXPECT_EQ(login.captions, QStringList{"DB Login"});
