@@ -598,9 +598,9 @@ TEST_F(SettingsTest, MissingDatabaseOpensTheLoginDialog) {
 }
 
 TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
-    // Resolved before the current folder changes: the source path may be relative to it.
-    const QString source =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/world.db"));
+    // The tests' source folder as the build names it: the compiler's own source path may be
+    // relative to the folder the build ran in.
+    const QString source = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/world.db");
     const QString shipped = QFileInfo(source).canonicalFilePath();
     ASSERT_FALSE(shipped.isEmpty()) << source.toStdString();
     writeSettings(QString(), QString(), shipped);
