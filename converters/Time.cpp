@@ -600,8 +600,11 @@ void TTimeF::FromThisTimeCloseUp(QObject*) {
     const rt::TDateTime from = FromThisTime->DateTime();
     const rt::TDateTime to = ToThisTime->DateTime();
     if (!(from < to)) return;
-    TimeSpanResult->setCaption(FormatDurationText(rt::secondsBetween(from, to)));
-    TimeSpanResult->setHint(rt::floatText(rt::daySpan(from, to)) + QStringLiteral(" day(s) "));
+    // The pickers hold whole milliseconds; the span is split from its exact count, so that no
+    // binary fraction of a day costs a span of whole minutes its last minute.
+    const qint64 ms = rt::millisecondsBetween(from, to);
+    TimeSpanResult->setCaption(FormatDurationText(ms / 1000));
+    TimeSpanResult->setHint(rt::floatText(double(ms) / 86400000.0) + QStringLiteral(" day(s) "));
 }
 
 QString FormatDurationText(qint64 seconds) {
