@@ -31,6 +31,9 @@ public:
     // are kept whole.
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int n);
+    // MaxLength limits typing only: pasted and dropped text is kept whole as well.
+    bool MaxLengthTypingOnly() const { return typingOnly_; }
+    void setMaxLengthTypingOnly(bool on);
     bool NumbersOnly() const { return numbersOnly_; }
     void setNumbersOnly(bool on) { numbersOnly_ = on; }
     QString TextHint() const { return placeholderText(); }
@@ -75,8 +78,11 @@ protected:
 
 private:
     void restoreLengthLimit();
+    // Whether a typed key would lengthen the text beyond the typing-only limit.
+    bool beyondTypingLimit(const QKeyEvent* e) const;
 
     int maxLength_ = 0;
+    bool typingOnly_ = false;
     bool numbersOnly_ = false;
     bool autoSelect_ = true;
     Alignment alignment_ = Alignment::taLeftJustify;
