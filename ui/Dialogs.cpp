@@ -164,7 +164,7 @@ void QtDialogService::beep(BeepKind) { QApplication::beep(); }
 
 bool QtDialogService::databaseLogin(QString& databasePath) {
     const QString chosen = QFileDialog::getOpenFileName(
-        nullptr, QStringLiteral("Database"), QString(),
+        nullptr, QStringLiteral("DB Login"), QString(),
         QStringLiteral("SQLite databases (*.db *.sqlite *.sdb);;All files (*)"));
     if (chosen.isEmpty()) return false;
     databasePath = chosen;

@@ -103,14 +103,32 @@ void TEdit::setMaxLength(int n) {
         restoreLengthLimit();  // a longer text stays until it is edited down
         return;
     }
-    QLineEdit::setMaxLength(n > 0 ? n : 32767);
+    QLineEdit::setMaxLength(n > 0 && !typingOnly_ ? n : 32767);
+}
+
+void TEdit::setMaxLengthTypingOnly(bool on) {
+    typingOnly_ = on;
+    if (on)
+        QLineEdit::setMaxLength(32767);
+    else
+        setMaxLength(maxLength_);
+}
+
+bool TEdit::beyondTypingLimit(const QKeyEvent* e) const {
+    // As for the full limit, typing never lengthens a longer text.
+    const QString typed = e->text();
+    if (!typingOnly_ || maxLength_ <= 0 || typed.isEmpty() || !typed.at(0).isPrint() ||
+        (e->modifiers() & Qt::ControlModifier))
+        return false;
+    const qsizetype length = text().size() - selectedText().size() + typed.size();
+    return length > std::max<qsizetype>(maxLength_, text().size());
 }
 
 void TEdit::restoreLengthLimit() {
     // The limit is MaxLength, or the length of a longer text that the program wrote, so that
     // typing never lengthens such a text; edited down, the text is held to MaxLength again.
     // Resetting the limit moves the caret, so it is put back.
-    if (maxLength_ <= 0 || !inputMask().isEmpty()) return;
+    if (maxLength_ <= 0 || typingOnly_ || !inputMask().isEmpty()) return;
     const int limit = std::max(maxLength_, static_cast<int>(text().size()));
     if (QLineEdit::maxLength() == limit) return;
     const int cursor = cursorPosition();
@@ -213,6 +231,10 @@ void TEdit::applyFont() {
 void TEdit::focusInEvent(QFocusEvent* e) { QLineEdit::focusInEvent(e); }
 
 void TEdit::keyPressEvent(QKeyEvent* e) {
+    if (beyondTypingLimit(e)) {
+        e->accept();
+        return;
+    }
     if (charCase_ != CharCase::ecNormal && !e->text().isEmpty() && e->text().at(0).isLetter()) {
         const QString t = charCase_ == CharCase::ecUpperCase ? e->text().toUpper()
                                                              : e->text().toLower();
@@ -275,6 +297,9 @@ static std::vector<PropertyInfo> editTail() {
     return {
         integer<TEdit>(QStringLiteral("MaxLength"), &TEdit::MaxLength, &TEdit::setMaxLength,
                        [](QObject* o) { return dynamic_cast<TEdit*>(o)->MaxLength() != 0; }),
+        boolean<TEdit>(QStringLiteral("MaxLengthTypingOnly"), &TEdit::MaxLengthTypingOnly,
+                       &TEdit::setMaxLengthTypingOnly,
+                       [](QObject* o) { return dynamic_cast<TEdit*>(o)->MaxLengthTypingOnly(); }),
         boolean<TEdit>(QStringLiteral("NumbersOnly"), &TEdit::NumbersOnly, &TEdit::setNumbersOnly,
                        [](QObject* o) { return dynamic_cast<TEdit*>(o)->NumbersOnly(); }),
         parentColor(false),

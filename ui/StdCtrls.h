@@ -33,6 +33,9 @@ public:
     // are kept whole.
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int n);
+    // MaxLength limits typing only: pasted and dropped text is kept whole as well.
+    bool MaxLengthTypingOnly() const { return typingOnly_; }
+    void setMaxLengthTypingOnly(bool on);
     bool NumbersOnly() const { return numbersOnly_; }
     void setNumbersOnly(bool on) { numbersOnly_ = on; }
     QString TextHint() const { return placeholderText(); }
@@ -79,12 +82,15 @@ protected:
 
 private:
     void restoreLengthLimit();
+    // Whether a typed key would lengthen the text beyond the typing-only limit.
+    bool beyondTypingLimit(const QKeyEvent* e) const;
     // Cursor at the start of the text, nothing selected: where a program write leaves it.
     void showStart();
 
     bool programWrite_ = false;
     bool doubleClickDone_ = false;
     int maxLength_ = 0;
+    bool typingOnly_ = false;
     bool numbersOnly_ = false;
     bool autoSelect_ = true;
     Alignment alignment_ = Alignment::taLeftJustify;

@@ -393,7 +393,7 @@ TEST(PrayerTimeCalculator, ResetLeavesNamesAndNoTimes) {
 
 // The outside check: times of an independent implementation, kept as data beside this file.
 TEST(PrayerTimeCalculator, AgreesWithAnIndependentImplementation) {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/adhan_reference_times.csv")));
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/data/adhan_reference_times.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
