@@ -70,6 +70,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -93,6 +94,8 @@ private:
     bool typingOnly_ = false;
     bool numbersOnly_ = false;
     bool autoSelect_ = true;
+    // The focus left with its window (or for a popup) and comes back to the same place.
+    bool focusKept_ = false;
     Alignment alignment_ = Alignment::taLeftJustify;
     EditBorder border_ = EditBorder::bsSingle;
     BevelKind bevelKind_ = BevelKind::bkNone;

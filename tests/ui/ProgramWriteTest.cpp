@@ -142,3 +142,43 @@ TEST_F(TypedAndWrittenTest, WriteIntoTheFocusedFieldMovesTheCursorToTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Entered other than by the mouse, a field's whole text is selected, so typing replaces a
+// text the program wrote; a window that becomes active again keeps the caret where it was.
+class FocusEntryTest : public qvtest::WindowTest {
+protected:
+    CopyProbe w;
+    CopyProbe other;
+};
+
+TEST_F(FocusEntryTest, WindowOpeningOnAWrittenFieldReplacesItWhenTyped) {
+    w.eIn->setText(QStringLiteral("6000"));
+    qvtest::showAndActivate(&w);
+    ASSERT_TRUE(w.eIn->hasFocus());
+    QTest::keyClicks(w.eIn, QStringLiteral("5"));
+    EXPECT_EQ(w.eIn->Text(), QStringLiteral("5"));
+}
+
+TEST_F(FocusEntryTest, TabSelectsTheWholeTextAndTheMouseDoesNot) {
+    qvtest::type(w.eIn, QStringLiteral("1234"));  // copied into eOut
+    qvtest::pressKey(w.eIn, Qt::Key_Tab);
+    ASSERT_TRUE(w.eOut->hasFocus());
+    EXPECT_EQ(w.eOut->selectedText(), QStringLiteral("1234"));
+    qvtest::type(w.eIn, QString());
+    EXPECT_FALSE(w.eIn->hasSelectedText());
+}
+
+TEST_F(FocusEntryTest, WindowActiveAgainKeepsTheCaret) {
+    qvtest::type(w.eIn, QStringLiteral("12"));
+    qvtest::showAndActivate(&other);
+    ASSERT_FALSE(w.isActiveWindow());
+    qvtest::showAndActivate(&w);
+    ASSERT_TRUE(w.eIn->hasFocus());
+    EXPECT_FALSE(w.eIn->hasSelectedText());
+    QTest::keyClicks(w.eIn, QStringLiteral("3"));
+    EXPECT_EQ(w.eIn->Text(), QStringLiteral("123"));
+}
+
+}  // namespace
