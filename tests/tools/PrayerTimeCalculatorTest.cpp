@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "TestSupport.h"
+#include "PrayerFixture.h"
 #include "runtime/Errors.h"
 #include "runtime/Locale.h"
 #include "tools/PrayerTimeCalculator.h"
@@ -393,7 +393,7 @@ TEST(PrayerTimeCalculator, ResetLeavesNamesAndNoTimes) {
 
 // The outside check: times of an independent implementation, kept as data beside this file.
 TEST(PrayerTimeCalculator, AgreesWithAnIndependentImplementation) {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/adhan_reference_times.csv")));
+    QFile file(prayertest::testDataFile(QStringLiteral("data/adhan_reference_times.csv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
