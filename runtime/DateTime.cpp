@@ -349,6 +349,14 @@ TDateTime timeOf(TDateTime value) {
     return std::fabs(value - std::trunc(value));
 }
 
+TDateTime replaceDate(TDateTime value, TDateTime date) {
+    return combine(dateOf(date), timeOf(value));
+}
+
+TDateTime replaceTime(TDateTime value, TDateTime time) {
+    return combine(dateOf(value), timeOf(time));
+}
+
 void setClock(Clock clock) {
     clockSlot() = std::move(clock);
 }
