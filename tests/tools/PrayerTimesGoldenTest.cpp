@@ -138,6 +138,20 @@ std::vector<TableCase> methodsAndOptions() {
     return cases;
 }
 
+// Tables that cross 30 December 1899, the day the run time counts from, and dates before it
+// back to the first day the picker offers.
+std::vector<TableCase> aroundDayZero() {
+    return {table(Kuwait, QDate(1899, 12, 20), 20),
+            table(Sydney, QDate(1752, 9, 14), 10, Mwl),
+            table(Tromso, QDate(1899, 6, 15), 200, Isna, Hanafi, SeventhOfNight),
+            table(NewYork, QDate(1899, 12, 28), 2, Karachi),
+            table(Ushuaia, QDate(1899, 12, 29), 3, Egypt, Shafii, MiddleOfNight),
+            table(Kathmandu, QDate(1899, 12, 31), 1, UmmAlQura),
+            table(StJohns, QDate(1899, 12, 30), -1),
+            table(Kiritimati, QDate(1899, 12, 29), -1, Custom),
+            table(Longyearbyen, QDate(1800, 1, 1), 60, Mwl, Shafii, AngleOfNight)};
+}
+
 // Ten years and a century, as the SHA-256 of the text.
 std::vector<TableCase> longTables() {
     std::vector<TableCase> cases = {
@@ -261,6 +275,10 @@ TEST_F(PrayerTimesGoldenTest, PlacesAndDates) {
 
 TEST_F(PrayerTimesGoldenTest, EveryMethodAndOption) {
     checkAll(methodsAndOptions());
+}
+
+TEST_F(PrayerTimesGoldenTest, AroundDayZero) {
+    checkAll(aroundDayZero());
 }
 
 TEST_F(PrayerTimesGoldenTest, TenYearsAndACentury) {
