@@ -549,7 +549,7 @@ TEST_F(SettingsTest, WaitCursorWhileTheDatabaseWorks) {
 }
 
 TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
-    const QString shipped = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/world.db"));
+    const QString shipped = prayertest::testDataFile(QStringLiteral("../../data/world.db"));
     ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
     writeSettings(QString(), QString(), QFileInfo(shipped).canonicalFilePath());
     QDir::setCurrent(folder.path());
