@@ -190,6 +190,35 @@ TEST_F(PrayerTimesTest, BadNumbersShowTheDatabaseMessage) {
     }
 }
 
+// The same texts read afresh under the decimal separator in force at each report.
+TEST_F(PrayerTimesTest, NumbersFollowTheDecimalSeparatorOfTheMoment) {
+    calculate();
+    EXPECT_EQ(lines(), KuwaitDay);
+    rt::LocaleSettings comma = dayMonthYear();
+    comma.decimalSeparator = u',';
+    comma.thousandSeparator = u'.';
+    {
+        rt::ScopedLocale commaLocale(comma);
+        calculate();
+        EXPECT_EQ(lines(), QStringList());
+        EXPECT_EQ(messages(), QStringList{DbError});
+        fSettings->eLatitude->setText(QStringLiteral("29,0825"));
+        fSettings->eLongitude->setText(QStringLiteral("48,130278"));
+        fSettings->eTimeZone->setText(QStringLiteral("3,0"));
+        calculate();
+        ASSERT_EQ(lines().size(), 15);
+        EXPECT_EQ(lines()[0],
+                  QString(KuwaitHeader)
+                      .replace(QStringLiteral("29.0825"), QStringLiteral("29,0825"))
+                      .replace(QStringLiteral("48.130278"), QStringLiteral("48,130278")));
+        EXPECT_EQ(lines().mid(6), KuwaitDay.mid(6));
+    }
+    dialogs.clear();
+    calculate();
+    EXPECT_EQ(lines(), QStringList());
+    EXPECT_EQ(messages(), QStringList{DbError});
+}
+
 TEST_F(PrayerTimesTest, PolarDayStopsBeforeMidnight) {
     fSettings->eLatitude->setText(QStringLiteral("70"));
     fSettings->eLongitude->setText(QStringLiteral("20"));
