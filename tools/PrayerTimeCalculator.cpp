@@ -33,15 +33,14 @@ constexpr double HalfMinute = 0.008333333333333333;
 Real rad(Real degrees) { return degrees * Pi / 180; }
 Real deg(Real radians) { return radians * 180 / Pi; }
 
-// std::floor without the change of the processor's rounding mode that it costs: adding and
-// taking away 1.5 * 2^63 rounds a value of magnitude below 2^62 to an integer exactly (the
-// sum's last place is worth 1), and a result above the value is one too large. Zeros,
-// infinities, NaN and large values go to std::floor; the result is the same to the bit.
+// std::floor without the change of the processor's rounding mode that it costs. Below 2^52 the
+// nearest double lies within the same two whole numbers as the value, so its floor is the
+// floor or one more, which an exact comparison tells. Zeros, infinities, NaN and large values
+// go to std::floor; the result is the same to the bit.
 Real floorOf(Real value) {
-    constexpr Real Shift = 0x1.8p63L;
-    if (value == 0 || !(std::fabs(value) < 0x1p62L)) return std::floor(value);
-    const Real nearest = (value + Shift) - Shift;
-    return nearest > value ? nearest - 1 : nearest;
+    if (value == 0 || !(std::fabs(value) < 0x1p52L)) return std::floor(value);
+    const Real whole = std::floor(static_cast<double>(value));
+    return whole > value ? whole - 1 : whole;
 }
 
 // A whole number below 2^31 as an int, converted through a double, which holds it exactly.

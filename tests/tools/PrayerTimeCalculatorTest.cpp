@@ -251,6 +251,10 @@ TEST(PrayerTimeCalculator, FormatClockText) {
         {"past 24 h", 24.364863, "00:22"},
         {"several days", 50.5, "02:30"},
         {"not a number", std::numeric_limits<double>::quiet_NaN(), ""},
+        // The half minute added is the double just below 1/120: a time half a minute past a
+        // minute lies a little short of the next one in extended precision.
+        {"seven and a half minutes", 0.125, "00:07"},
+        {"half a minute before midnight", -0.0083333333333333922, "23:59"},
     };
     for (const auto& c : cases) EXPECT_EQ(TPrayerTimeCalculator::FormatClockText(c.hours), QString::fromUtf8(c.text)) << c.name;
 }
