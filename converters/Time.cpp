@@ -215,6 +215,14 @@ qint64 floorDiv(qint64 a, qint64 b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
+// Shows the item again when the list's text is not that item's, letter case aside.
+void showItemInUse(ui::TComboBox* list, int index) {
+    const QString item = list->item(index);
+    if (list->Text().compare(item, Qt::CaseInsensitive) == 0) return;
+    list->setItemIndex(index);
+    list->setText(item);
+}
+
 QChar directionOf(const ui::TComboBox* box, QChar item0, QChar item1, QChar current) {
     switch (box->ItemIndex()) {
         case 0:
@@ -313,6 +321,7 @@ void TTimeF::bindComponents(ui::Binder& b) {
     QV_HANDLER(b, leSecondsKeyUp);
     QV_HANDLER(b, cbDUnitSelect);
     QV_HANDLER(b, cbSUnitSelect);
+    QV_HANDLER(b, ListExit);
     QV_HANDLER(b, cbFLatDirSelect);
     QV_HANDLER(b, cbFLongDirSelect);
     QV_HANDLER(b, cbTLatDirSelect);
@@ -370,6 +379,7 @@ void ResetTimeSpeedDistanceColors() {
 }
 
 void TTimeF::bbCalcTimeClick(QObject*) {
+    showItemsInUse();
     if (leDistance->Text().isEmpty() || leSpeed->Text().isEmpty()) return;
     ResetTimeSpeedDistanceColors();
     rt::tryParseFloat(leDistance->Text(), TravelDistance);
@@ -413,6 +423,7 @@ bool TTimeF::readTravelSeconds() {
 }
 
 void TTimeF::bbCalcDistanceClick(QObject*) {
+    showItemsInUse();
     bool read = true;
     if (!leHours->Text().isEmpty() && !leMinutes->Text().isEmpty()) {
         ResetTimeSpeedDistanceColors();
@@ -430,6 +441,7 @@ void TTimeF::bbCalcDistanceClick(QObject*) {
 }
 
 void TTimeF::bbSpeedClick(QObject*) {
+    showItemsInUse();
     bool read = true;
     if (!leHours->Text().isEmpty() && !leMinutes->Text().isEmpty()) {
         ResetTimeSpeedDistanceColors();
@@ -459,11 +471,35 @@ void TTimeF::leSecondsKeyUp(QObject*, quint16& Key, ui::ShiftState) {
 }
 
 void TTimeF::cbDUnitSelect(QObject*) {
-    DistanceUnitFactor = unitFactor(DistanceUnits, cbDUnit->ItemIndex());
+    useDistanceUnit(cbDUnit->ItemIndex());
 }
 
 void TTimeF::cbSUnitSelect(QObject*) {
-    SpeedUnitFactor = unitFactor(SpeedUnits, cbSUnit->ItemIndex());
+    useSpeedUnit(cbSUnit->ItemIndex());
+}
+
+// An index beyond the table uses the factor 1, that of item 1 in both tables.
+void TTimeF::useDistanceUnit(int index) {
+    DistanceUnitFactor = unitFactor(DistanceUnits, index);
+    distanceUnit_ = index >= 0 && index < static_cast<int>(std::size(DistanceUnits)) ? index : 1;
+}
+
+void TTimeF::useSpeedUnit(int index) {
+    SpeedUnitFactor = unitFactor(SpeedUnits, index);
+    speedUnit_ = index >= 0 && index < static_cast<int>(std::size(SpeedUnits)) ? index : 1;
+}
+
+void TTimeF::ListExit(QObject*) {
+    showItemsInUse();
+}
+
+void TTimeF::showItemsInUse() {
+    showItemInUse(cbDUnit, distanceUnit_);
+    showItemInUse(cbSUnit, speedUnit_);
+    showItemInUse(cbFLatDir, cbFLatDir->itemsIndexOf(FLatDir));
+    showItemInUse(cbFLongDir, cbFLongDir->itemsIndexOf(FLongDir));
+    showItemInUse(cbTLatDir, cbTLatDir->itemsIndexOf(TLatDir));
+    showItemInUse(cbTLongDir, cbTLongDir->itemsIndexOf(TLongDir));
 }
 
 // ---------------------------------------------------------------- flight distance
@@ -485,6 +521,7 @@ void TTimeF::cbTLongDirSelect(QObject*) {
 }
 
 void TTimeF::BitBtn1Click(QObject*) {
+    showItemsInUse();
     if (leFLat->Text().isEmpty() || leFLong->Text().isEmpty() || leTLat->Text().isEmpty() ||
         leTLong->Text().isEmpty())
         return;
@@ -524,8 +561,8 @@ void TTimeF::handOver(const ui::TLabeledEdit* result, const QString& speed, int 
     leSpeed->setText(speed);
     cbDUnit->setItemIndex(distanceUnit);
     cbSUnit->setItemIndex(speedUnit);
-    DistanceUnitFactor = unitFactor(DistanceUnits, distanceUnit);
-    SpeedUnitFactor = unitFactor(SpeedUnits, speedUnit);
+    useDistanceUnit(distanceUnit);
+    useSpeedUnit(speedUnit);
     bbCalcTime->Click();
 }
 
@@ -600,8 +637,11 @@ void TTimeF::FromThisTimeCloseUp(QObject*) {
     const rt::TDateTime from = FromThisTime->DateTime();
     const rt::TDateTime to = ToThisTime->DateTime();
     if (!(from < to)) return;
-    TimeSpanResult->setCaption(FormatDurationText(rt::secondsBetween(from, to)));
-    TimeSpanResult->setHint(rt::floatText(rt::daySpan(from, to)) + QStringLiteral(" day(s) "));
+    // The pickers hold whole milliseconds; the span is split from its exact count, so that no
+    // binary fraction of a day costs a span of whole minutes its last minute.
+    const qint64 ms = rt::millisecondsBetween(from, to);
+    TimeSpanResult->setCaption(FormatDurationText(ms / 1000));
+    TimeSpanResult->setHint(rt::floatText(double(ms) / 86400000.0) + QStringLiteral(" day(s) "));
 }
 
 QString FormatDurationText(qint64 seconds) {

@@ -102,6 +102,8 @@ public:
     void leSecondsKeyUp(QObject* Sender, quint16& Key, ui::ShiftState Shift);
     void cbDUnitSelect(QObject* Sender);
     void cbSUnitSelect(QObject* Sender);
+    // OnExit of the unit and direction lists.
+    void ListExit(QObject* Sender);
 
     void cbFLatDirSelect(QObject* Sender);
     void cbFLongDirSelect(QObject* Sender);
@@ -143,11 +145,19 @@ protected:
 private:
     void handOver(const ui::TLabeledEdit* result, const QString& speed, int distanceUnit,
                   int speedUnit);
+    void useDistanceUnit(int index);
+    void useSpeedUnit(int index);
+    // A unit or direction list whose text is not its item in use shows that item again.
+    void showItemsInUse();
     // Reads hours, minutes and seconds into TravelSeconds when hours and minutes hold text;
     // false, with TravelSeconds unchanged, when one of them is beyond 32 bits.
     bool readTravelSeconds();
 
     conv::ConverterGroup units_;
+
+    // The items of the unit lists whose factors are in use.
+    int distanceUnit_ = 1;
+    int speedUnit_ = 1;
 
     double FLat_ = 0;
     double FLong_ = 0;

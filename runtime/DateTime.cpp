@@ -576,4 +576,15 @@ qint64 secondsBetween(TDateTime a, TDateTime b) {
     return truncToInt64(seconds);
 }
 
+qint64 millisecondsBetween(TDateTime a, TDateTime b) {
+    // Milliseconds on a continuous scale: the whole days exactly, the time of day (which
+    // counts forward from its day also before 1899) rounded to the millisecond.
+    auto milliseconds = [](TDateTime value) {
+        const long double whole = std::trunc(static_cast<long double>(value));
+        const long double time = std::fabs(static_cast<long double>(value) - whole);
+        return whole * kMsPerDay + std::round(time * kMsPerDay);
+    };
+    return roundToInt64(std::fabs(milliseconds(a) - milliseconds(b)));
+}
+
 }  // namespace rt

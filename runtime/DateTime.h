@@ -61,5 +61,9 @@ bool tryParseDateTime(const QString& text, TDateTime& result);
 // rounded to double, truncated to a 64-bit integer).
 double daySpan(TDateTime a, TDateTime b);
 qint64 secondsBetween(TDateTime a, TDateTime b);
+// The span in whole milliseconds, each value first taken to its nearest millisecond, so that
+// values that are exact to the millisecond give their exact span. EInvalidOp for a value
+// that is no date.
+qint64 millisecondsBetween(TDateTime a, TDateTime b);
 
 }  // namespace rt

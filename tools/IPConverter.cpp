@@ -12,12 +12,6 @@ namespace {
 
 constexpr qint64 LastAddress = 4294967295;
 
-// Writes an output; a text longer than the field shows its beginning.
-void write(ui::TLabeledEdit* field, const QString& text) {
-    field->setText(text);
-    field->setSelStart(0);
-}
-
 QString dottedText(quint32 address) {
     return rt::intText(address >> 24) + u'.' + rt::intText((address >> 16) & 0xFF) + u'.' +
            rt::intText((address >> 8) & 0xFF) + u'.' + rt::intText(address & 0xFF);
@@ -168,13 +162,13 @@ void TfIPConverter::ComputeIpForms() {
         }
     }
     address_ = octets_[0] * 16777216 + octets_[1] * 65536 + octets_[2] * 256 + octets_[3];
-    write(leIntIP, rt::intText(address_));
+    leIntIP->setText(rt::intText(address_));
     hexText_ = rt::hexText(address_);
-    write(leHex, hexText_);
+    leHex->setText(hexText_);
     // The high group without leading zeros, the low group always four digits.
     const QString high = rt::hexText(address_ >> 16);
     const QString low = rt::hexText(address_ & 0xFFFF, 4);
-    write(leIP6S, QStringLiteral("2002:") + high + u':' + low + QStringLiteral(":0:0:0:0:0"));
-    write(leIP6L, QStringLiteral("0:0:0:0:0:ffff:") + high + u':' + low);
-    write(leBin, binaryText(static_cast<quint32>(address_)));
+    leIP6S->setText(QStringLiteral("2002:") + high + u':' + low + QStringLiteral(":0:0:0:0:0"));
+    leIP6L->setText(QStringLiteral("0:0:0:0:0:ffff:") + high + u':' + low);
+    leBin->setText(binaryText(static_cast<quint32>(address_)));
 }

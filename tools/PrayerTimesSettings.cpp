@@ -16,13 +16,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
-#include <cmath>
 
 #include "runtime/Errors.h"
 #include "runtime/FloatText.h"
 #include "runtime/Parse.h"
+#include "runtime/Rounding.h"
 #include "tools/LocationCard.h"
 #include "tools/PrayerTimeCalculator.h"
 #include "tools/ToolSettings.h"
@@ -37,6 +38,11 @@ const QString DbErrorMessage = QStringLiteral("DB Error (0)\nUnable to read data
 const QString JsonErrorMessage = QStringLiteral("JSON Error (0)\nUnable to read data from JSON!\n");
 const QString TimeZoneErrorMessage = QStringLiteral("Time Zone Error (0)\nOnly numbers are accepted!\n");
 const QString LocationCardHint = QStringLiteral("Show location card");
+
+// A location reply is under 2 KB; reading stops past this.
+constexpr qint64 MaxReplyBytes = 1024 * 1024;
+const QString ReplyTooLargeMessage =
+    QStringLiteral("The reply of the geolocation service is too large (more than 1 MiB)");
 
 // Where each slot's value stands in the reply: keys of nested objects, an index for an array.
 struct ReplyPath {
@@ -113,9 +119,11 @@ bool scalarText(const QJsonValue& v, QString& text) {
     }
 }
 
+// A coordinate is a number, or a text that reads as one where the program reads it back.
 bool hasCoordinate(const QJsonObject& reply, const char* key) {
     const QJsonValue v = reply.value(QLatin1String(key));
-    return v.isDouble() || (v.isString() && !v.toString().isEmpty());
+    double number = 0;
+    return v.isDouble() || (v.isString() && rt::tryParseFloat(v.toString(), number));
 }
 
 // The HTTP client's message without the access key.
@@ -258,11 +266,12 @@ QString TfSettings::TimeZoneFromLongitude(const QString& longitude) {
         if (first >= longitude.size() || !longitude.at(first).isNumber()) return QStringLiteral("0");
         const long double degrees = rt::parseFloat(longitude);
         const long double zone = degrees / 15;
-        const long double hours = std::trunc(zone);
+        // Whole hours as an integer: a zone beyond its range is an invalid operation.
+        const int hours = rt::truncToInt(zone);
         // The fraction and the minutes it makes are doubles: 75.5 is 5 h 2 min, not 5 h 1 min.
         const double fraction = static_cast<double>(zone - hours);
-        const double minutes = std::trunc(fraction * 60);
-        if (cbRoundTZ->Checked()) return rt::floatText(hours);
+        const int minutes = rt::truncToInt(fraction * 60);
+        if (cbRoundTZ->Checked()) return rt::intText(hours);
         // Whole hours and whole minutes, written as the decimal hours the prayer times read.
         return rt::floatText(hours + static_cast<long double>(minutes) / 60);
     } catch (const rt::Exception& e) {
@@ -401,15 +410,38 @@ void TfSettings::bDetectClick(QObject*) {
     if (!network_) network_ = new QNetworkAccessManager(this);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(geolocationTimeoutMs);
 
     // One request at a time: the button stays disabled until the reply is in.
     detecting_ = true;
     bDetect->setEnabled(false);
     QPointer<QNetworkReply> reply = network_->get(request);
+    QByteArray body;
+    enum class Cut { None, Late, TooLarge } cut = Cut::None;
+    const auto stop = [&](Cut why) {
+        cut = why;
+        reply->abort();
+    };
+    // The reply's bytes as they come, never more than the cap.
+    const auto take = [&] {
+        if (cut != Cut::None) return;
+        body += reply->read(MaxReplyBytes + 1 - body.size());
+        if (body.size() > MaxReplyBytes) stop(Cut::TooLarge);
+    };
     QEventLoop loop;
+    // One deadline for the whole exchange, whatever arrives meanwhile.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);  // a coarse timer may end the wait 5 % early
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { stop(Cut::Late); });
+    QObject::connect(reply.data(), &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > MaxReplyBytes) stop(Cut::TooLarge);
+    });
+    QObject::connect(reply.data(), &QNetworkReply::readyRead, &loop, take);
     QObject::connect(reply.data(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    deadline.start(geolocationTimeoutMs);
     if (!reply->isFinished()) loop.exec();
+    deadline.stop();
     detecting_ = false;
     bDetect->setEnabled(true);
     if (!reply) return;
@@ -419,17 +451,24 @@ void TfSettings::bDetectClick(QObject*) {
         reply->abort();
         return;
     }
+    take();
+    if (cut == Cut::Late) {
+        throw rt::Exception(
+            QStringLiteral("The geolocation service did not answer within %1 seconds")
+                .arg(rt::floatText(geolocationTimeoutMs / 1000.0L)));
+    }
+    if (cut == Cut::TooLarge) throw rt::Exception(ReplyTooLargeMessage);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) throw rt::Exception(withoutKey(reply->errorString(), url, settings.geolocationAccessKey));
-    NHTTPReqRequestCompleted(status.toInt(), QString::fromUtf8(reply->readAll()));
+    NHTTPReqRequestCompleted(status.toInt(), body);
 }
 
-void TfSettings::NHTTPReqRequestCompleted(int statusCode, const QString& body) {
+void TfSettings::NHTTPReqRequestCompleted(int statusCode, const QByteArray& body) {
     sbLC->hide();
     if (statusCode != 200) return;
 
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(body.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError) {
         ui::dialogs().showMessage(JsonErrorMessage + error.errorString());
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 
@@ -88,8 +89,8 @@ public:
     void QueryCityOfCountry(const QString& country, const QString& city);
     // The time zone of a longitude text; reports a bad text and gives "0".
     QString TimeZoneFromLongitude(const QString& longitude);
-    // Handles the geolocation reply: its status code and body text.
-    void NHTTPReqRequestCompleted(int statusCode, const QString& body);
+    // Handles the geolocation reply: its status code and body, UTF-8 JSON as received.
+    void NHTTPReqRequestCompleted(int statusCode, const QByteArray& body);
     static void ResetLocationRecord();
 
     // The selected item of a combo box, empty when none is selected.
@@ -101,7 +102,7 @@ public:
     const QString& connectionName() const { return connectionName_; }
     bool detecting() const { return detecting_; }
 
-    // How long the geolocation exchange may take, in milliseconds.
+    // How long the whole geolocation exchange may take from the request, in milliseconds.
     int geolocationTimeoutMs = 15000;
 
 protected:

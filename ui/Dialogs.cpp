@@ -74,10 +74,22 @@ QMessageBox::Icon iconOf(BoxIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Esc and the close box answer as the box's Cancel button, else its No, else its OK.
+int escapeResult(const QList<QPair<QString, int>>& buttons) {
+    for (int result : {mrCancel, mrNo, mrOk}) {
+        for (const auto& button : buttons) {
+            if (button.second == result) return result;
+        }
+    }
+    return mrNone;
+}
+
 int run(QMessageBox& box, const QList<QPair<QString, int>>& buttons) {
     QList<QPair<QAbstractButton*, int>> made;
+    const int escape = escapeResult(buttons);
     for (const auto& [text, result] : buttons) {
         made.append({box.addButton(text, QMessageBox::AcceptRole), result});
+        if (result == escape) box.setEscapeButton(made.last().first);
     }
     if (!made.isEmpty()) box.setDefaultButton(static_cast<QPushButton*>(made.first().first));
     box.exec();
@@ -152,7 +164,7 @@ void QtDialogService::beep(BeepKind) { QApplication::beep(); }
 
 bool QtDialogService::databaseLogin(QString& databasePath) {
     const QString chosen = QFileDialog::getOpenFileName(
-        nullptr, QStringLiteral("Database"), QString(),
+        nullptr, QStringLiteral("DB Login"), QString(),
         QStringLiteral("SQLite databases (*.db *.sqlite *.sdb);;All files (*)"));
     if (chosen.isEmpty()) return false;
     databasePath = chosen;

@@ -103,6 +103,7 @@ QFont TFont::toQFont() const {
     f.setStrikeOut(strikeOut_);
     f.setStyleStrategy(QFont::PreferAntialias);
     f.setHintingPreference(QFont::PreferFullHinting);
+    f.setFamilies({f.family(), emojiFontFamily()});
     return f;
 }
 
@@ -119,12 +120,18 @@ QString mappedFontFamily(const QString& family) {
         {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("consolas"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("lucida console"), QStringLiteral("Liberation Mono")},
+        // A casual script of similar height, as the decorative titles are drawn in.
+        {QStringLiteral("freehand471 bt"), QStringLiteral("Dancing Script")},
     };
     const auto it = map.constFind(family.toLower());
     if (it != map.constEnd()) return it.value();
     if (QFontDatabase::hasFamily(family)) return family;
     // Decorative faces the system lacks: a serif stands in.
     return QStringLiteral("Liberation Serif");
+}
+
+QString emojiFontFamily() {
+    return QStringLiteral("Noto Color Emoji");
 }
 
 }  // namespace ui

@@ -61,5 +61,7 @@ private:
 // The installed family that stands in for a family the definitions name ("MS Sans Serif",
 // "Tahoma", ...), chosen for similar metrics.
 QString mappedFontFamily(const QString& family);
+// The colour emoji face every font falls back to for the characters it lacks (flags).
+QString emojiFontFamily();
 
 }  // namespace ui

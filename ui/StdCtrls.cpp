@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -51,8 +52,14 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TControl(this) {
     setFocusPolicy(Qt::StrongFocus);
     setTextMargins(1, 0, 1, 0);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        // A text the program writes shows from its start, nothing selected, already when its
+        // change handler runs.
+        if (programWrite_) showStart();
         if (!loading_) fire(OnChange, this);
     });
+    // Runs before the control's own event filter, so that a double click selects its word
+    // before the double-click handler runs, as the platform's edits do.
+    installEventFilter(this);
 }
 
 void TEdit::setText(const QString& t) {
@@ -61,8 +68,33 @@ void TEdit::setText(const QString& t) {
     // and typing adds nothing to it while it is longer.
     if (maxLength_ > 0 && t.size() > QLineEdit::maxLength() && inputMask().isEmpty())
         QLineEdit::setMaxLength(static_cast<int>(t.size()));
+    programWrite_ = true;
     QLineEdit::setText(t);
+    if (programWrite_) showStart();  // no change signal (blocked, or the mask kept the text)
     restoreLengthLimit();
+}
+
+void TEdit::showStart() {
+    programWrite_ = false;
+    deselect();
+    setCursorPosition(0);
+}
+
+bool TEdit::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == this && e->type() == QEvent::MouseButtonDblClick && isEnabled()) {
+        QLineEdit::mouseDoubleClickEvent(static_cast<QMouseEvent*>(e));
+        doubleClickDone_ = true;
+    }
+    return QLineEdit::eventFilter(watched, e);
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (doubleClickDone_) {
+        doubleClickDone_ = false;
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(e);
 }
 
 void TEdit::setMaxLength(int n) {
@@ -71,14 +103,32 @@ void TEdit::setMaxLength(int n) {
         restoreLengthLimit();  // a longer text stays until it is edited down
         return;
     }
-    QLineEdit::setMaxLength(n > 0 ? n : 32767);
+    QLineEdit::setMaxLength(n > 0 && !typingOnly_ ? n : 32767);
+}
+
+void TEdit::setMaxLengthTypingOnly(bool on) {
+    typingOnly_ = on;
+    if (on)
+        QLineEdit::setMaxLength(32767);
+    else
+        setMaxLength(maxLength_);
+}
+
+bool TEdit::beyondTypingLimit(const QKeyEvent* e) const {
+    // As for the full limit, typing never lengthens a longer text.
+    const QString typed = e->text();
+    if (!typingOnly_ || maxLength_ <= 0 || typed.isEmpty() || !typed.at(0).isPrint() ||
+        (e->modifiers() & Qt::ControlModifier))
+        return false;
+    const qsizetype length = text().size() - selectedText().size() + typed.size();
+    return length > std::max<qsizetype>(maxLength_, text().size());
 }
 
 void TEdit::restoreLengthLimit() {
     // The limit is MaxLength, or the length of a longer text that the program wrote, so that
     // typing never lengthens such a text; edited down, the text is held to MaxLength again.
     // Resetting the limit moves the caret, so it is put back.
-    if (maxLength_ <= 0 || !inputMask().isEmpty()) return;
+    if (maxLength_ <= 0 || typingOnly_ || !inputMask().isEmpty()) return;
     const int limit = std::max(maxLength_, static_cast<int>(text().size()));
     if (QLineEdit::maxLength() == limit) return;
     const int cursor = cursorPosition();
@@ -181,6 +231,10 @@ void TEdit::applyFont() {
 void TEdit::focusInEvent(QFocusEvent* e) { QLineEdit::focusInEvent(e); }
 
 void TEdit::keyPressEvent(QKeyEvent* e) {
+    if (beyondTypingLimit(e)) {
+        e->accept();
+        return;
+    }
     if (charCase_ != CharCase::ecNormal && !e->text().isEmpty() && e->text().at(0).isLetter()) {
         const QString t = charCase_ == CharCase::ecUpperCase ? e->text().toUpper()
                                                              : e->text().toLower();
@@ -243,6 +297,9 @@ static std::vector<PropertyInfo> editTail() {
     return {
         integer<TEdit>(QStringLiteral("MaxLength"), &TEdit::MaxLength, &TEdit::setMaxLength,
                        [](QObject* o) { return dynamic_cast<TEdit*>(o)->MaxLength() != 0; }),
+        boolean<TEdit>(QStringLiteral("MaxLengthTypingOnly"), &TEdit::MaxLengthTypingOnly,
+                       &TEdit::setMaxLengthTypingOnly,
+                       [](QObject* o) { return dynamic_cast<TEdit*>(o)->MaxLengthTypingOnly(); }),
         boolean<TEdit>(QStringLiteral("NumbersOnly"), &TEdit::NumbersOnly, &TEdit::setNumbersOnly,
                        [](QObject* o) { return dynamic_cast<TEdit*>(o)->NumbersOnly(); }),
         parentColor(false),

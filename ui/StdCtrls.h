@@ -16,7 +16,9 @@
 namespace ui {
 
 // Single-line edit. OnChange fires synchronously on every change of the text, the program's
-// own writes included (a write of the same text is no change).
+// own writes included (a write of the same text is no change). A text the program writes
+// shows from its start, cursor at 0 and nothing selected; typing keeps the cursor where the
+// user puts it.
 class TEdit : public QLineEdit, public TControl {
 public:
     explicit TEdit(QWidget* parent = nullptr);
@@ -31,6 +33,9 @@ public:
     // are kept whole.
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int n);
+    // MaxLength limits typing only: pasted and dropped text is kept whole as well.
+    bool MaxLengthTypingOnly() const { return typingOnly_; }
+    void setMaxLengthTypingOnly(bool on);
     bool NumbersOnly() const { return numbersOnly_; }
     void setNumbersOnly(bool on) { numbersOnly_ = on; }
     QString TextHint() const { return placeholderText(); }
@@ -66,6 +71,8 @@ public:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -75,8 +82,15 @@ protected:
 
 private:
     void restoreLengthLimit();
+    // Whether a typed key would lengthen the text beyond the typing-only limit.
+    bool beyondTypingLimit(const QKeyEvent* e) const;
+    // Cursor at the start of the text, nothing selected: where a program write leaves it.
+    void showStart();
 
+    bool programWrite_ = false;
+    bool doubleClickDone_ = false;
     int maxLength_ = 0;
+    bool typingOnly_ = false;
     bool numbersOnly_ = false;
     bool autoSelect_ = true;
     Alignment alignment_ = Alignment::taLeftJustify;

@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPointer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include "ui/Definition.h"
 #include "ui/PropertyLists.h"
@@ -160,8 +161,14 @@ void Window::applyWindowFlags() {
 
 void Window::setIconName(const QString& resource) {
     iconName_ = resource;
-    if (!resource.isEmpty())
-        setWindowIcon(QIcon(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource));
+    if (resource.isEmpty()) return;
+    const QIcon icon(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource);
+    // The main window's icon is the program's: every window without an icon of its own shows
+    // it, decoded once.
+    if (application().mainWindow() == this)
+        QApplication::setWindowIcon(icon);
+    else
+        setWindowIcon(icon);
 }
 
 void Window::setVisible(bool visible) {
@@ -186,29 +193,65 @@ void Window::Close() { QWidget::close(); }
 
 bool Window::Focused() const { return QApplication::activeWindow() == this && !QApplication::focusWidget(); }
 
+namespace {
+
+// The frame moved, as little as it takes, into the area; a frame larger than the area keeps
+// its top left corner (title bar and system menu) inside.
+QRect keptInside(QRect frame, const QRect& area) {
+    if (frame.right() > area.right()) frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+    if (frame.left() < area.left()) frame.moveLeft(area.left());
+    if (frame.top() < area.top()) frame.moveTop(area.top());
+    return frame;
+}
+
+}  // namespace
+
+QMargins Window::outerMargins() const {
+    const int border = frameWidth() / 2;
+    QMargins m(border, frameHeight() - border, border, border);
+    // The window manager's own frame, once it is known, where it is the larger.
+    if (const QWindow* handle = windowHandle()) {
+        const QMargins real = handle->frameMargins();
+        m = QMargins(std::max(m.left(), real.left()), std::max(m.top(), real.top()),
+                     std::max(m.right(), real.right()), std::max(m.bottom(), real.bottom()));
+    }
+    return m;
+}
+
 void Window::placeOnFirstShow() {
     placed_ = true;
-    QRect area;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect primaryArea = screen ? screen->availableGeometry() : QRect();
+    Window* main = application().mainWindow();
+    const bool overMain = main && main != this && main->placed_ &&
+                          (position_ == WindowPosition::poMainFormCenter ||
+                           position_ == WindowPosition::poOwnerFormCenter);
     QRect frame(0, 0, Width(), Height());
     switch (position_) {
         case WindowPosition::poScreenCenter:
         case WindowPosition::poDesktopCenter:
-            frame.moveCenter(area.center());
+            frame.moveCenter(primaryArea.center());
             break;
         case WindowPosition::poMainFormCenter:
-        case WindowPosition::poOwnerFormCenter: {
-            Window* main = application().mainWindow();
-            if (main && main != this && main->placed_) {
-                frame.moveCenter(main->frameGeometry().center());
-            } else {
-                frame.moveCenter(area.center());
-            }
+        case WindowPosition::poOwnerFormCenter:
+            frame.moveCenter(overMain ? main->frameGeometry().center() : primaryArea.center());
             break;
-        }
         default:
             frame.moveTopLeft(QPoint(designLeft_, designTop_));
             break;
+    }
+    // Then inside the available area of the screen the window lands on (the launcher's, when
+    // it lands on none), frame and title bar included.
+    if (QScreen* at = QGuiApplication::screenAt(frame.center()))
+        screen = at;
+    else if (overMain && main->screen())
+        screen = main->screen();
+    if (screen) {
+        const QMargins m = outerMargins();
+        const QRect outer(frame.topLeft(), QSize(clientWidth_ + m.left() + m.right(),
+                                                 clientHeight_ + m.top() + m.bottom()));
+        frame.moveTopLeft(keptInside(outer, screen->availableGeometry()).topLeft());
     }
     // The window manager adds its own frame; the client area goes where ours would be.
     move(frame.x(), frame.y());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -114,6 +115,9 @@ protected:
 private:
     void applyWindowFlags();
     void placeOnFirstShow();
+    // The frame around the client area: the platform's border and title bar, or the window
+    // manager's where that is known and larger.
+    QMargins outerMargins() const;
 
     QString className_;
     QString definitionName_;

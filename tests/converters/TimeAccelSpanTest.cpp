@@ -276,9 +276,75 @@ INSTANTIATE_TEST_SUITE_P(
                 "0000",
                 "2359",
                 "3 Year(s) 4 Month(s) 2 Day(s) 12 Hours(s) 36 Minute(s) ",
-                "1219.99930555555 day(s) ",
-                true}),
+                "1219.99930555556 day(s) ",
+                true},
+        // Spans of whole minutes, each shown with all of its minutes.
+        SpanRow{"from 1:05 to 10:30 the next day",
+                {2020, 1, 1},
+                {2020, 1, 2},
+                "1:5",
+                "1030",
+                "0 Year(s) 0 Month(s) 1 Day(s) 9 Hours(s) 25 Minute(s) ",
+                "1.39236111111111 day(s) "},
+        SpanRow{"from midnight to 23:59 the next day",
+                {2020, 1, 1},
+                {2020, 1, 2},
+                "0000",
+                "2359",
+                "0 Year(s) 0 Month(s) 1 Day(s) 23 Hours(s) 59 Minute(s) ",
+                "1.99930555555556 day(s) "},
+        SpanRow{"from midnight to 0:21 the next day",
+                {2020, 1, 1},
+                {2020, 1, 2},
+                "0000",
+                "0021",
+                "0 Year(s) 0 Month(s) 1 Day(s) 0 Hours(s) 21 Minute(s) ",
+                "1.01458333333333 day(s) "},
+        SpanRow{"one minute within a day",
+                {2020, 10, 28},
+                {2020, 10, 28},
+                "1729",
+                "1730",
+                "0 Year(s) 0 Month(s) 0 Day(s) 0 Hours(s) 1 Minute(s) ",
+                "0.000694444444444444 day(s) "},
+        SpanRow{"a year and a minute over a leap day",
+                {2023, 6, 1},
+                {2024, 6, 1},
+                "0800",
+                "0801",
+                "1 Year(s) 0 Month(s) 0 Day(s) 18 Hours(s) 12 Minute(s) ",
+                "366.000694444444 day(s) "},
+        SpanRow{"across the century",
+                {1999, 12, 31},
+                {2000, 1, 1},
+                "2359",
+                "0000",
+                "0 Year(s) 0 Month(s) 0 Day(s) 0 Hours(s) 1 Minute(s) ",
+                "0.000694444444444444 day(s) "}),
     RowName());
+
+// Every span of whole minutes from midnight to a time of the next day shows all its minutes.
+TEST_F(TimeAccelSpanTest, EverySpanOfWholeMinutesShowsItsMinutes) {
+    qvtest::retype(TimeF->meFTime, QStringLiteral("0000"));
+    pickDate(TimeF->ToThisTime, 2020, 1, 2);
+    pickDate(TimeF->FromThisTime, 2020, 1, 1);
+    QStringList wrong;
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        const QString time = QStringLiteral("%1:%2")
+                                 .arg(minute / 60, 2, 10, QLatin1Char('0'))
+                                 .arg(minute % 60, 2, 10, QLatin1Char('0'));
+        TimeF->meToTime->setText(time);
+        openAndClose(TimeF->ToThisTime);
+        const QString expected =
+            QStringLiteral("0 Year(s) 0 Month(s) 1 Day(s) %1 Hours(s) %2 Minute(s) ")
+                .arg(minute / 60)
+                .arg(minute % 60);
+        if (TimeF->TimeSpanResult->Caption() != expected)
+            wrong << time + QStringLiteral(": ") + TimeF->TimeSpanResult->Caption();
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size()
+                                 << " wrong, first: " << qvtest::joined(wrong.mid(0, 3));
+}
 
 TEST_F(TimeAccelSpanTest, PickersKeepTheMaskTimesAfterASpan) {
     qvtest::retype(TimeF->meToTime, QStringLiteral("1245"));

@@ -582,6 +582,117 @@ TEST_F(TimeTravelTest, TextTypedAfterTheLetterChoosesNoDirection) {
     EXPECT_EQ(TimeF->leDMile->Text(), QStringLiteral("2895.801"));
 }
 
+// A list whose text names no item, or not the item in use, shows the item in use again once
+// the focus leaves it or a calculation runs.
+struct InUseRow {
+    const char* name;
+    const char* list;
+    std::vector<Step> steps;  // the user's typing
+    enum Leave { FocusElsewhere, ClickButton, ProgramClick } leave;
+    const char* button;  // clicked for ClickButton and ProgramClick
+    QString shown;
+};
+QVTEST_PRINTS_NAME(InUseRow);
+
+class ItemInUse : public TimeTravelTest, public testing::WithParamInterface<InUseRow> {};
+
+TEST_P(ItemInUse, IsShownAgain) {
+    const InUseRow& row = GetParam();
+    auto* list = control<ui::TComboBox>(TimeF, row.list);
+    run(TimeF, row.steps);
+    const int inUse = list->itemsIndexOf(row.shown);
+    switch (row.leave) {
+        case InUseRow::FocusElsewhere:
+            qvtest::focus(TimeF->leDistance);
+            break;
+        case InUseRow::ClickButton:
+            qvtest::click(control(TimeF, row.button));
+            break;
+        case InUseRow::ProgramClick:
+            ASSERT_TRUE(list->Focused());
+            control<ui::TBitBtn>(TimeF, row.button)->Click();
+            break;
+    }
+    EXPECT_EQ(list->Text(), row.shown);
+    if (list->ItemIndex() != -1) EXPECT_EQ(list->ItemIndex(), inUse);
+    EXPECT_EQ(TimeF->FLatDir, u'N');
+    EXPECT_EQ(TimeF->TLongDir, u'W');
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << qvtest::joined(dialogs.errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ItemInUse,
+                         testing::Values(InUseRow{"a letter that names no direction",
+                                                  "cbFLatDir",
+                                                  {retype("cbFLatDir", "x")},
+                                                  InUseRow::FocusElsewhere,
+                                                  nullptr,
+                                                  "N"},
+                                         InUseRow{"the other list's letter",
+                                                  "cbFLatDir",
+                                                  {retype("cbFLatDir", "W")},
+                                                  InUseRow::FocusElsewhere,
+                                                  nullptr,
+                                                  "N"},
+                                         InUseRow{"a letter typed after the letter in use",
+                                                  "cbFLatDir",
+                                                  {type("cbFLatDir", "S")},
+                                                  InUseRow::ClickButton,
+                                                  "BitBtn1",
+                                                  "N"},
+                                         InUseRow{"a letter and the program's click",
+                                                  "cbTLongDir",
+                                                  {retype("cbTLongDir", "N")},
+                                                  InUseRow::ProgramClick,
+                                                  "BitBtn1",
+                                                  "W"},
+                                         InUseRow{"a unit that is no item",
+                                                  "cbDUnit",
+                                                  {retype("cbDUnit", "Xyz")},
+                                                  InUseRow::FocusElsewhere,
+                                                  nullptr,
+                                                  "Metres"},
+                                         InUseRow{
+                                             "a unit after a choice",
+                                             "cbDUnit",
+                                             {retype("cbDUnit", "Feet"), type("cbDUnit", "Xyz")},
+                                             InUseRow::ClickButton,
+                                             "bbCalcTime",
+                                             "Feet"},
+                                         InUseRow{"part of the name of the unit in use",
+                                                  "cbDUnit",
+                                                  {retype("cbDUnit", "Fee"), backspace("cbDUnit")},
+                                                  InUseRow::ProgramClick,
+                                                  "bbCalcTime",
+                                                  "Feet"},
+                                         InUseRow{"the name of a unit not in use, pasted",
+                                                  "cbDUnit",
+                                                  {convtest::paste("cbDUnit", "Miles")},
+                                                  InUseRow::ClickButton,
+                                                  "bbCalcDistance",
+                                                  "Metres"},
+                                         InUseRow{"the speed unit of the start",
+                                                  "cbSUnit",
+                                                  {retype("cbSUnit", "Xyz")},
+                                                  InUseRow::FocusElsewhere,
+                                                  nullptr,
+                                                  "Metres per Second"},
+                                         InUseRow{"a completion in the typed case stays",
+                                                  "cbSUnit",
+                                                  {retype("cbSUnit", "knot (us")},
+                                                  InUseRow::FocusElsewhere,
+                                                  nullptr,
+                                                  "knot (us)"}),
+                         RowName());
+
+TEST_F(TimeTravelTest, UnitShownAgainIsTheUnitCalculatedWith) {
+    choose(TimeF->cbDUnit, QStringLiteral("Kilo"));
+    qvtest::type(TimeF->cbDUnit, QStringLiteral("x"));
+    qvtest::click(TimeF->bbCalcTime);
+    EXPECT_EQ(TimeF->cbDUnit->Text(), QStringLiteral("Kilometres"));
+    // 1000 km at 170 m/s.
+    EXPECT_EQ(hms(), (QStringList{"1", "38", "2"}));
+}
+
 TEST_F(TimeTravelTest, AnEmptyCoordinateCalculatesNothing) {
     qvtest::click(TimeF->BitBtn1);
     paste(TimeF->leTLong, QString());

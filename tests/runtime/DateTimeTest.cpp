@@ -365,4 +365,40 @@ INSTANTIATE_TEST_SUITE_P(Values, Spans,
                                          SpanRow{"UnderOneSecond", 0, 0.5 / 86400, 0.5 / 86400, 0}),
                          RowName());
 
+struct MillisecondRow {
+    const char* name;
+    rt::TDateTime from, to;
+    qint64 ms;
+};
+QVTEST_PRINTS_NAME(MillisecondRow);
+
+class MillisecondSpans : public testing::TestWithParam<MillisecondRow> {};
+
+TEST_P(MillisecondSpans, AreExactForValuesExactToTheMillisecond) {
+    const MillisecondRow& row = GetParam();
+    EXPECT_EQ(rt::millisecondsBetween(row.from, row.to), row.ms);
+    EXPECT_EQ(rt::millisecondsBetween(row.to, row.from), row.ms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MillisecondSpans,
+    testing::Values(
+        // 1 January 2020 01:05 to 2 January 2020 10:30: the days' difference times 86400 is
+        // 120299.9999998 seconds.
+        MillisecondRow{"NextDayAtOtherTime", 43831 + rt::encodeTime(1, 5, 0, 0),
+                       43832 + rt::encodeTime(10, 30, 0, 0), 120300000},
+        MillisecondRow{"OneMinuteShortOfTwoDays", 43831, 43832 + rt::encodeTime(23, 59, 0, 0),
+                       172740000},
+        MillisecondRow{"StartValueToAWholeMinute", kPicker + rt::encodeTime(9, 23, 25, 903),
+                       kPicker + rt::encodeTime(10, 30, 0, 0), 3994097},
+        MillisecondRow{"AcrossTheEpoch", -1.25, 0.25, 86400000},
+        MillisecondRow{"BeforeTheEpoch", -2.75, -1.25, 43200000},
+        MillisecondRow{"Same", kPicker, kPicker, 0}),
+    RowName());
+
+TEST(MillisecondSpan, OfAValueThatIsNoDateIsAnInvalidOperation) {
+    EXPECT_THROW(rt::millisecondsBetween(std::nan(""), 0), rt::EInvalidOp);
+    EXPECT_THROW(rt::millisecondsBetween(0, 1e300), rt::EInvalidOp);
+}
+
 }  // namespace

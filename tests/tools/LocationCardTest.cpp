@@ -1,8 +1,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <functional>
 
 #include "PrayerFixture.h"
@@ -14,6 +16,8 @@ using prayertest::PrayerWindowsTest;
 
 const QString AccessKey = QStringLiteral("0123456789abcdef0123456789abcdef");
 const QString JsonError = QStringLiteral("JSON Error (0)\nUnable to read data from JSON!\n");
+const QString TimeZoneError = QStringLiteral("Time Zone Error (0)\nOnly numbers are accepted!\n");
+const QString NoPosition = QStringLiteral("The reply holds no latitude and longitude.");
 
 // The geolocation service, played on the loopback address by the test itself.
 class FakeService : public QObject {
@@ -32,13 +36,33 @@ public:
                     if (onRequest) onRequest();
                     if (stall) return;
                     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " " + reason() + "\r\n";
-                    head += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
-                            "\r\nConnection: close\r\n\r\n";
+                    head += "Content-Type: application/json\r\n";
+                    if (withLength)
+                        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+                    head += "Connection: close\r\n\r\n";
+                    if (trickleMs > 0) {
+                        socket->write(head);
+                        trickle(socket, body);
+                        return;
+                    }
                     socket->write(head + body);
                     socket->disconnectFromHost();
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
+        });
+    }
+    // Sends the rest of the body one byte at a time, trickleMs apart.
+    void trickle(QTcpSocket* socket, const QByteArray& rest) {
+        if (rest.isEmpty()) {
+            socket->disconnectFromHost();
+            return;
+        }
+        QPointer<QTcpSocket> alive(socket);
+        QTimer::singleShot(trickleMs, socket, [this, alive, rest] {
+            if (!alive || alive->state() != QAbstractSocket::ConnectedState) return;
+            alive->write(rest.left(1));
+            trickle(alive, rest.mid(1));
         });
     }
     QString endpoint() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
@@ -57,6 +81,8 @@ public:
     int status = 200;
     QByteArray body;
     bool stall = false;
+    bool withLength = true;  // else the end of the connection ends the body
+    int trickleMs = 0;       // else the body goes at once
     QList<QByteArray> requests;
     std::function<void()> onRequest;
 };
@@ -75,6 +101,15 @@ QJsonObject usualReply() {
 }
 
 QByteArray text(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+
+// The usual reply with an extra field that makes it `size` bytes long.
+QByteArray paddedReply(qsizetype size) {
+    QJsonObject reply = usualReply();
+    reply.insert(QStringLiteral("padding"), QString());
+    const qsizetype bare = text(reply).size();
+    reply.insert(QStringLiteral("padding"), QString(size - bare, u'x'));
+    return text(reply);
+}
 
 const std::array<const char*, 22> usualSlots = {
     "134.201.250.155", "ipv4", "AS", "Asia", "KW", "Kuwait", "AH", "Al Ahmadi", "Al Fahaheel", "64000", "29.0825",
@@ -204,6 +239,15 @@ TEST_F(GeolocationTest, RepliesThatAreNoLocation) {
         {"array", R"([1, 2, 3])", "The reply holds no latitude and longitude."},
         {"null position", R"({"city": "Nowhere", "latitude": null, "longitude": null})",
          "The reply holds no latitude and longitude."},
+        {"latitude not a number",
+         R"({"city": "Nowhere", "latitude": "abc", "longitude": 48.130278})",
+         "The reply holds no latitude and longitude."},
+        {"longitude not a number",
+         R"({"city": "Nowhere", "latitude": 29.0825, "longitude": "abc"})",
+         "The reply holds no latitude and longitude."},
+        {"not UTF-8",
+         "{\"city\": \"Al Fahaheel\xff\", \"latitude\": 29.0825, \"longitude\": 48.130278}",
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +267,22 @@ TEST_F(GeolocationTest, RepliesThatAreNoLocation) {
         EXPECT_FALSE(w->sbLC->Visible());
         EXPECT_EQ(record(), QStringList(LocationField::Count, QStringLiteral("earlier")));
     }
+}
+
+TEST_F(GeolocationTest, HugeLongitudeHasNoTimeZone) {
+    QJsonObject reply = usualReply();
+    reply.insert(QStringLiteral("longitude"), 1e300);
+    service.body = text(reply);
+    detect();
+    EXPECT_EQ(messages(),
+              QStringList{TimeZoneError + QStringLiteral("Invalid floating point operation")});
+    EXPECT_EQ(LocationRecord[LocationField::Longitude], QStringLiteral("1E300"));
+    EXPECT_EQ(LocationRecord[LocationField::TimeZone], QStringLiteral("0"));
+    EXPECT_EQ(w->sgCity->Cells(2, 0), QStringLiteral("1E300"));
+    ASSERT_TRUE(w->sbLC->Visible());
+    qvtest::click(w->sbLC);
+    ASSERT_TRUE(fLC->isVisible());
+    EXPECT_EQ(fLC->eTimeZone->Text(), QStringLiteral("0"));
 }
 
 TEST_F(GeolocationTest, RecordIsReadByKey) {
@@ -282,13 +342,19 @@ TEST_F(GeolocationTest, EmptyCityKeepsTheCellsText) {
 }
 
 TEST_F(GeolocationTest, ExchangeFailuresReachTheErrorDialogWithoutTheKey) {
+    const QString late =
+        QStringLiteral("The geolocation service did not answer within 0.3 seconds.");
     const struct {
         const char* name;
         bool stall;
         bool closed;
+        int trickleMs;
+        QString message;  // empty: the HTTP client's own
     } cases[] = {
-        {"nothing listening", false, true},
-        {"no answer in time", true, false},
+        {"nothing listening", false, true, 0, QString()},
+        {"no answer in time", true, false, 0, late},
+        // Every byte comes in time, the whole reply does not.
+        {"reply that trickles", false, false, 50, late},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,6 +362,8 @@ TEST_F(GeolocationTest, ExchangeFailuresReachTheErrorDialogWithoutTheKey) {
         LocationRecord.fill(QStringLiteral("earlier"));
         w->sbLC->show();
         service.stall = c.stall;
+        service.trickleMs = c.trickleMs;
+        service.body = R"({"city": "Trickle", "latitude": 1, "longitude": 2})";
         w->geolocationTimeoutMs = 300;
         if (c.closed) {
             QTcpServer probe;
@@ -308,11 +376,57 @@ TEST_F(GeolocationTest, ExchangeFailuresReachTheErrorDialogWithoutTheKey) {
         }
         detect();
         const QStringList errors = dialogs.errors();
-        ASSERT_EQ(errors.size(), 1);
+        ASSERT_EQ(errors.size(), 1)
+            << qvtest::joined(dialogs.texts(ui::DialogCall::Kind::ShowMessage));
         EXPECT_FALSE(errors[0].contains(AccessKey)) << errors[0].toStdString();
         EXPECT_FALSE(errors[0].isEmpty());
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(errors[0], c.message);
+        }
         EXPECT_TRUE(w->sbLC->Visible());
         EXPECT_EQ(record(), QStringList(LocationField::Count, QStringLiteral("earlier")));
+        EXPECT_TRUE(w->bDetect->isEnabled());
+    }
+}
+
+TEST_F(GeolocationTest, ReplySizeIsCapped) {
+    const qsizetype MiB = 1024 * 1024;
+    const struct {
+        const char* name;
+        qsizetype size;
+        bool withLength;
+        bool taken;
+    } cases[] = {
+        {"1 MiB", MiB, true, true},
+        {"1 MiB without a length", MiB, false, true},
+        {"one byte more", MiB + 1, true, false},
+        {"one byte more without a length", MiB + 1, false, false},
+        {"2 MB", 2'000'000, true, false},
+        {"20 MB without a length", 20'000'000, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        LocationRecord.fill(QStringLiteral("earlier"));
+        w->sbLC->hide();
+        w->sgCity->setCells(0, 0, QStringLiteral("before"));
+        service.body = paddedReply(c.size);
+        ASSERT_EQ(service.body.size(), c.size);
+        service.withLength = c.withLength;
+        detect();
+        if (c.taken) {
+            EXPECT_TRUE(dialogs.calls.empty()) << qvtest::joined(dialogs.errors());
+            EXPECT_EQ(LocationRecord[LocationField::City], QStringLiteral("Al Fahaheel"));
+            EXPECT_EQ(w->sgCity->Cells(0, 0), QStringLiteral("Al Fahaheel"));
+            EXPECT_TRUE(w->sbLC->Visible());
+        } else {
+            EXPECT_EQ(
+                dialogs.errors(),
+                QStringList{"The reply of the geolocation service is too large (more than 1 MiB)"});
+            EXPECT_EQ(record(), QStringList(LocationField::Count, QStringLiteral("earlier")));
+            EXPECT_EQ(w->sgCity->Cells(0, 0), QStringLiteral("before"));
+            EXPECT_FALSE(w->sbLC->Visible());
+        }
         EXPECT_TRUE(w->bDetect->isEnabled());
     }
 }

@@ -161,10 +161,7 @@ const FieldRow fieldRows[] = {
 INSTANTIATE_TEST_SUITE_P(Maritime, MaritimeFields, testing::ValuesIn(fieldRows), qvtest::RowName{});
 
 TEST_F(MaritimeTest, LengthLimitsOfTheNumberFields) {
-    // Twelve characters pasted: the owner field takes eleven, which it splits.
-    paste(fMaritime->leContainerLtr, QStringLiteral("CSQU30543839"));
-    EXPECT_EQ(fMaritime->leContainerLtr->Text(), QStringLiteral("CSQU"));
-    EXPECT_EQ(fMaritime->leContainerNum->Text(), QStringLiteral("3054383"));
+    qvtest::retype(fMaritime->leContainerNum, QStringLiteral("3054383"));
     qvtest::type(fMaritime->leContainerNum, QStringLiteral("9"));
     EXPECT_EQ(fMaritime->leContainerNum->Text(), QStringLiteral("3054383"));
     qvtest::retype(fMaritime->leIMO, QStringLiteral("123456789"));
@@ -341,6 +338,44 @@ TEST_F(MaritimeTest, NextCheckResetsLightOwnerColourAndPanels) {
     EXPECT_EQ(panel(0), QString());
     EXPECT_EQ(panel(1), QStringLiteral("The Check Digit is missing"));
 }
+
+// The limits act on typing only: a pasted text stays whole, whatever its length, and the
+// other fields keep their texts.
+struct PastedRow {
+    const char* name;
+    const char* field;
+    const char* pasted;
+};
+
+QVTEST_PRINTS_NAME(PastedRow);
+
+class PastedText : public MaritimeTest, public testing::WithParamInterface<PastedRow> {};
+
+TEST_P(PastedText, IsKeptWhole) {
+    const PastedRow& r = GetParam();
+    ui::TLabeledEdit* fields[] = {fMaritime->leContainerLtr, fMaritime->leContainerNum,
+                                  fMaritime->leIMO, fMaritime->leMMSI};
+    QStringList before;
+    for (ui::TLabeledEdit* f : fields) before << f->Text();
+    auto* field = fMaritime->findChild<ui::TLabeledEdit*>(QString::fromLatin1(r.field));
+    ASSERT_NE(field, nullptr);
+    paste(field, text(r.pasted));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(fields[i]->Text(), fields[i] == field ? text(r.pasted) : before[i])
+            << fields[i]->objectName().toStdString();
+    }
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+const PastedRow pastedRows[] = {
+    {"an owner field of twelve characters is not split", "leContainerLtr", "CSQU30543839"},
+    {"a registration number with a blank before it", "leContainerNum", " 3054383"},
+    {"an IMO number of nine characters", "leIMO", "907472912"},
+    {"an MMSI with blanks around it", "leMMSI", "  211123456  "},
+    {"an MMSI of thirteen digits", "leMMSI", "2111234567890"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Maritime, PastedText, testing::ValuesIn(pastedRows), qvtest::RowName{});
 
 // ---- Splitting a whole container code ---------------------------------------------------
 
@@ -814,6 +849,28 @@ TEST_F(MaritimeTest, EightDigitsFailTheLengthTest) {
     EXPECT_EQ(fMaritime->leMMSI->Color(), ui::clRed);
     EXPECT_EQ(fMaritime->InfoMemo2->Lines(), QStringList());
     EXPECT_FALSE(fMaritime->InfoMemo2->isHidden());
+}
+
+TEST_F(MaritimeTest, PastedMmsiIsTrimmedAndDecoded) {
+    paste(fMaritime->leMMSI, QStringLiteral("  211123456  "));
+    qvtest::click(fMaritime->bbMMSI);
+    const QStringList germany =
+        QStringList{ships, QStringLiteral("Region: Europe")} +
+        countryBlock(QStringLiteral(" 211,218"), QStringLiteral("Germany (Federal Republic of) "),
+                     QString());
+    EXPECT_EQ(fMaritime->InfoMemo2->Lines(), germany);
+    EXPECT_EQ(light(fMaritime->MMSIResultColor), ui::clLime);
+    EXPECT_EQ(panel(0), QString());
+}
+
+TEST_F(MaritimeTest, PastedMmsiOfThirteenDigitsIsTooLong) {
+    paste(fMaritime->leMMSI, QStringLiteral("2111234567890"));
+    qvtest::click(fMaritime->bbMMSI);
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(panel(0), QStringLiteral("Please fill in the complete MMSI number"));
+    EXPECT_EQ(light(fMaritime->MMSIResultColor), ui::clRed);
+    EXPECT_EQ(fMaritime->leMMSI->Color(), ui::clRed);
+    EXPECT_EQ(fMaritime->InfoMemo2->Lines(), QStringList());
 }
 
 TEST_F(MaritimeTest, BlanksAroundTheNumberAreTrimmed) {

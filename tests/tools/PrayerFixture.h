@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -60,16 +58,6 @@ inline void writeCityDatabase(const QString& path, const QList<CityRow>& rows = 
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-}
-
-// A file beside the tests' sources. A compiler cache with a base folder names the sources
-// relative to the build folder, which holds the folder of the test binaries.
-inline QString testDataFile(const QString& relative) {
-    QFileInfo here(QStringLiteral(__FILE__));
-    if (here.isRelative())
-        here.setFile(QDir(QCoreApplication::applicationDirPath())
-                         .filePath(QStringLiteral("../") + here.filePath()));
-    return QDir::cleanPath(here.dir().filePath(relative));
 }
 
 // The calculator and the record are program-wide; every test starts from their start-up state.

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "PrayerFixture.h"
+#include "TestSupport.h"
 #include "runtime/Errors.h"
 #include "runtime/Locale.h"
 #include "tools/PrayerTimeCalculator.h"
@@ -433,7 +433,7 @@ TEST(PrayerTimeCalculator, ResetLeavesNamesAndNoTimes) {
 
 // The outside check: times of an independent implementation, kept as data beside this file.
 TEST(PrayerTimeCalculator, AgreesWithAnIndependentImplementation) {
-    QFile file(prayertest::testDataFile(QStringLiteral("data/adhan_reference_times.csv")));
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/data/adhan_reference_times.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);

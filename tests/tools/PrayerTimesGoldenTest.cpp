@@ -171,7 +171,7 @@ rt::LocaleSettings localeOf(const TableCase& c) {
 }
 
 QString dataFolder() {
-    return prayertest::testDataFile(QStringLiteral("data/prayer_tables"));
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/data/prayer_tables");
 }
 
 bool recording() {

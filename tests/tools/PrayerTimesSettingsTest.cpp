@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QTimer>
 
 #include "PrayerFixture.h"
 #include "runtime/Locale.h"
@@ -25,6 +27,12 @@ protected:
     // A fixture database as "world.db" in the current folder.
     void openWithDatabaseHere() {
         writeCityDatabase(folder.filePath(QStringLiteral("world.db")));
+        QDir::setCurrent(folder.path());
+        open();
+    }
+    // No "world.db" in the current folder, none at the configured path either.
+    void openWithoutDatabase() {
+        writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
         QDir::setCurrent(folder.path());
         open();
     }
@@ -190,6 +198,14 @@ const ZoneCase zoneCases[] = {
     {"minus alone", "-", "0", "0", nullptr},
     {"other separator", "48,13", "0", "0", "'48,13' is not a valid floating point value"},
     {"trailing letters", "48x", "0", "0", "'48x' is not a valid floating point value"},
+    // The hours are truncated to an integer; beyond its range the truncation is invalid.
+    {"largest whole hours", "32212254705", "2147483647", "2147483647", nullptr},
+    {"smallest whole hours", "-32212254720", "-2147483648", "-2147483648", nullptr},
+    {"one hour beyond", "32212254720", "0", "0", "Invalid floating point operation"},
+    {"huge", "1e20", "0", "0", "Invalid floating point operation"},
+    {"huge western", "-1e20", "0", "0", "Invalid floating point operation"},
+    {"near the double limit", "1e300", "0", "0", "Invalid floating point operation"},
+    {"beyond the double range", "1e400", "0", "0", "Invalid floating point operation"},
 };
 
 class TimeZoneCases : public SettingsTest, public ::testing::WithParamInterface<ZoneCase> {};
@@ -468,9 +484,7 @@ TEST_F(SettingsTest, MissingDatabaseAsksForALoginAtEveryLoad) {
 TEST_F(SettingsTest, LoginCanNameTheDatabase) {
     const QString elsewhere = folder.filePath(QStringLiteral("cities.db"));
     prayertest::writeCityDatabase(elsewhere);
-    writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
-    QDir::setCurrent(folder.path());
-    open();
+    openWithoutDatabase();
     dialogs.loginPaths.push_back(elsewhere);
     load(QStringLiteral("Kuwait"), QStringLiteral("Al-Fahaheel"));
     EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 1);
@@ -511,11 +525,11 @@ TEST_F(SettingsTest, DefaultDatabaseLiesBesideTheProgram) {
     EXPECT_EQ(w->databasePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/world.db"));
 }
 
-// Sees the mouse pointer while the database works (the login comes up in the middle).
-class CursorProbe : public ui::DialogService {
+// Hands every dialog on to the recorder; a probe looks at some of them on the way.
+class ForwardingService : public ui::DialogService {
 public:
-    explicit CursorProbe(ui::DialogRecorder& r) : recorder(r) { ui::setDialogService(this); }
-    ~CursorProbe() override { ui::setDialogService(&recorder); }
+    explicit ForwardingService(ui::DialogRecorder& r) : recorder(r) { ui::setDialogService(this); }
+    ~ForwardingService() override { ui::setDialogService(&recorder); }
     void applicationError(const QString& c, const QString& t) override { recorder.applicationError(c, t); }
     int messageDlg(const QString& t, ui::MsgDlgType y, const ui::MsgDlgButtons& b) override {
         return recorder.messageDlg(t, y, b);
@@ -523,24 +537,51 @@ public:
     int messageBox(const QString& t, const QString& c, ui::BoxIcon i, ui::BoxButtons b) override {
         return recorder.messageBox(t, c, i, b);
     }
+    void showMessage(const QString& t) override { recorder.showMessage(t); }
+    void beep(ui::BeepKind k) override { recorder.beep(k); }
+    bool databaseLogin(QString& path) override { return recorder.databaseLogin(path); }
+    ui::DialogRecorder& recorder;
+};
+
+// Sees the mouse pointer while the database works (the login comes up in the middle).
+class CursorProbe : public ForwardingService {
+public:
+    using ForwardingService::ForwardingService;
     void showMessage(const QString& t) override {
         cursorAtMessage = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
-        recorder.showMessage(t);
+        ForwardingService::showMessage(t);
     }
-    void beep(ui::BeepKind k) override { recorder.beep(k); }
     bool databaseLogin(QString& path) override {
         cursorAtLogin = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
-        return recorder.databaseLogin(path);
+        return ForwardingService::databaseLogin(path);
     }
-    ui::DialogRecorder& recorder;
     Qt::CursorShape cursorAtLogin = Qt::BlankCursor;
     Qt::CursorShape cursorAtMessage = Qt::BlankCursor;
 };
 
+// Opens the program's own login dialog, notes its caption and cancels it.
+class RealLoginDialog : public ForwardingService {
+public:
+    using ForwardingService::ForwardingService;
+    bool databaseLogin(QString& path) override {
+        ForwardingService::databaseLogin(path);
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) {
+                    captions << dialog->windowTitle();
+                    dialog->reject();
+                }
+            }
+        });
+        watch.start(10);
+        return ui::QtDialogService().databaseLogin(path);
+    }
+    QStringList captions;
+};
+
 TEST_F(SettingsTest, WaitCursorWhileTheDatabaseWorks) {
-    writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
-    QDir::setCurrent(folder.path());
-    open();
+    openWithoutDatabase();
     CursorProbe probe(dialogs);
     load(QStringLiteral("Kuwait"), QString());
     EXPECT_EQ(probe.cursorAtLogin, Qt::WaitCursor);
@@ -548,10 +589,21 @@ TEST_F(SettingsTest, WaitCursorWhileTheDatabaseWorks) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(SettingsTest, MissingDatabaseOpensTheLoginDialog) {
+    openWithoutDatabase();
+    RealLoginDialog login(dialogs);
+    load(QStringLiteral("Kuwait"), QString());
+    EXPECT_EQ(login.captions, QStringList{"DB Login"});
+    EXPECT_EQ(messages(), QStringList{DbError});
+}
+
 TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
-    const QString shipped = prayertest::testDataFile(QStringLiteral("../../data/world.db"));
-    ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
-    writeSettings(QString(), QString(), QFileInfo(shipped).canonicalFilePath());
+    // The tests' source folder as the build names it: the compiler's own source path may be
+    // relative to the folder the build ran in.
+    const QString source = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/world.db");
+    const QString shipped = QFileInfo(source).canonicalFilePath();
+    ASSERT_FALSE(shipped.isEmpty()) << source.toStdString();
+    writeSettings(QString(), QString(), shipped);
     QDir::setCurrent(folder.path());
     open();
     qvtest::click(w->bLoadCity);
@@ -560,7 +612,7 @@ TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
     EXPECT_EQ(gridRows()[1], QStringList({"Al-Fahaheel", "29.0825", "48.130278"}));
     // Every country of the list but the two that no longer exist has its places.
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shipped"));
-    db.setDatabaseName(QFileInfo(shipped).canonicalFilePath());
+    db.setDatabaseName(shipped);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     ASSERT_TRUE(db.open());
     QStringList without;

@@ -129,4 +129,74 @@ TEST(RealDialogs, ConfirmationAnswersWithTheButtonPressed) {
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
 }
 
+// Esc and the close box dismiss every box, answering as its Cancel, else its No, else its OK.
+struct DismissRow {
+    const char* name;
+    std::function<int(ui::QtDialogService&)> open;
+    bool closeBox;  // else Esc
+    int answer;
+};
+QVTEST_PRINTS_NAME(DismissRow);
+
+class RealDialogDismissTest : public ::testing::TestWithParam<DismissRow> {};
+
+TEST_P(RealDialogDismissTest, EscAndCloseBoxAnswerLikeTheCancellingButton) {
+    const DismissRow& row = GetParam();
+    bool shown = false;
+    bool stayedOpen = false;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown = true;
+        if (row.closeBox)
+            box->close();
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+        // A box that ignores both is ended with its first button, so the test goes on.
+        if (box->isVisible()) {
+            stayedOpen = true;
+            box->buttons().first()->click();
+        }
+    });
+    ui::QtDialogService real;
+    const int answer = row.open(real);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(answer, row.answer);
+}
+
+int yesNoDlg(ui::QtDialogService& d) {
+    return d.messageDlg(QStringLiteral("Remove?"), ui::MsgDlgType::mtConfirmation,
+                        {ui::MsgDlgBtn::mbYes, ui::MsgDlgBtn::mbNo});
+}
+int yesNoCancelDlg(ui::QtDialogService& d) {
+    return d.messageDlg(QStringLiteral("Save?"), ui::MsgDlgType::mtWarning,
+                        {ui::MsgDlgBtn::mbYes, ui::MsgDlgBtn::mbNo, ui::MsgDlgBtn::mbCancel});
+}
+int yesNoBox(ui::QtDialogService& d) {
+    return d.messageBox(QStringLiteral("Go on?"), QStringLiteral("Quilvane"), ui::BoxIcon::Question,
+                        ui::BoxButtons::YesNo);
+}
+int okCancelBox(ui::QtDialogService& d) {
+    return d.messageBox(QStringLiteral("Go on?"), QStringLiteral("Quilvane"), ui::BoxIcon::None,
+                        ui::BoxButtons::OkCancel);
+}
+int okDlg(ui::QtDialogService& d) {
+    return d.messageDlg(QStringLiteral("Saved."), ui::MsgDlgType::mtInformation,
+                        {ui::MsgDlgBtn::mbOK});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, RealDialogDismissTest,
+    ::testing::Values(
+        DismissRow{"yes no dialog by Esc", yesNoDlg, false, ui::mrNo},
+        DismissRow{"yes no dialog by close box", yesNoDlg, true, ui::mrNo},
+        DismissRow{"yes no cancel dialog by Esc", yesNoCancelDlg, false, ui::mrCancel},
+        DismissRow{"yes no cancel dialog by close box", yesNoCancelDlg, true, ui::mrCancel},
+        DismissRow{"yes no box by Esc", yesNoBox, false, ui::mrNo},
+        DismissRow{"yes no box by close box", yesNoBox, true, ui::mrNo},
+        DismissRow{"OK cancel box by Esc", okCancelBox, false, ui::mrCancel},
+        DismissRow{"OK dialog by close box", okDlg, true, ui::mrOk}),
+    qvtest::RowName{});
+
 }  // namespace

@@ -6,17 +6,21 @@
 
 namespace {
 
-// An edit that holds at most seven typed characters.
+// An edit that holds at most seven typed (and, unless the limit is for typing only, pasted)
+// characters.
 class LengthProbe : public qvtest::JsonWindow {
 public:
-    LengthProbe()
+    explicit LengthProbe(bool typingOnly = false)
         : qvtest::JsonWindow(QStringLiteral("TLengthProbe"), QStringLiteral("LengthProbe")) {
-        load(R"({
+        QByteArray json = R"({
   "class": "TLengthProbe", "name": "LengthProbe", "ClientWidth": 200, "ClientHeight": 60,
   "controls": [
     {"class": "TEdit", "name": "eNum", "Left": 5, "Top": 5, "Width": 100, "Height": 21,
      "MaxLength": 7, "TabOrder": 0, "OnChange": "eNumChange"}
-  ]})");
+  ]})";
+        if (typingOnly)
+            json.replace(R"("MaxLength": 7,)", R"("MaxLength": 7, "MaxLengthTypingOnly": true,)");
+        load(json);
     }
     ui::TEdit* eNum = nullptr;
     QStringList changes;
@@ -75,6 +79,50 @@ INSTANTIATE_TEST_SUITE_P(
                       QTest::keyClicks(e, "x");
                   },
                   "x054383"}),
+    qvtest::RowName{});
+
+class MaxLengthTypingOnlyTest : public qvtest::WindowTest,
+                                public ::testing::WithParamInterface<LengthRow> {};
+
+TEST_P(MaxLengthTypingOnlyTest, LimitsOnlyWhatIsTyped) {
+    const LengthRow& row = GetParam();
+    LengthProbe w(true);
+    EXPECT_TRUE(w.eNum->MaxLengthTypingOnly());
+    EXPECT_EQ(w.eNum->MaxLength(), 7);
+    if (*row.written) w.eNum->setText(QString::fromLatin1(row.written));
+    if (row.user) row.user(w.eNum);
+    EXPECT_EQ(w.eNum->Text(), QString::fromLatin1(row.expected));
+    EXPECT_EQ(w.changes.value(w.changes.size() - 1), QString::fromLatin1(row.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MaxLengthTypingOnlyTest,
+    ::testing::Values(LengthRow{"typing stops at the limit", "",
+                                [](ui::TEdit* e) { qvtest::type(e, "305438399"); }, "3054383"},
+                      LengthRow{"pasting keeps the whole text", "",
+                                [](ui::TEdit* e) { qvtest::paste(e, "  CSQU3054383  "); },
+                                "  CSQU3054383  "},
+                      LengthRow{"typing adds nothing to a longer pasted text", "",
+                                [](ui::TEdit* e) {
+                                    qvtest::paste(e, "CSQU3054383");
+                                    qvtest::type(e, "9");
+                                },
+                                "CSQU3054383"},
+                      LengthRow{"typing over a selection of a longer text", "CSQU3054383",
+                                [](ui::TEdit* e) {
+                                    qvtest::focus(e);
+                                    e->setSelection(0, 1);
+                                    QTest::keyClicks(e, "XY");
+                                },
+                                "XSQU3054383"},
+                      LengthRow{"edited down, the text is held to the limit again", "",
+                                [](ui::TEdit* e) {
+                                    qvtest::paste(e, "CSQU3054383");
+                                    e->home(false);
+                                    for (int i = 0; i < 5; ++i) qvtest::pressKey(e, Qt::Key_Delete);
+                                    QTest::keyClicks(e, "12");
+                                },
+                                "1054383"}),
     qvtest::RowName{});
 
 }  // namespace

@@ -415,6 +415,9 @@ TEST_P(AirVolConversionTest, ConvertsInPlaceWhileOptionTicked) {
     field(c.field)->setColor(ui::clYellow);
     doubleClick(c.field);
     EXPECT_EQ(text(c.field), QString::fromUtf8(c.converted));
+    // The new text shows from its start; the double click's word selection is gone with it.
+    EXPECT_EQ(field(c.field)->cursorPosition(), 0);
+    EXPECT_FALSE(field(c.field)->hasSelectedText());
     EXPECT_EQ(field(c.field)->Color(), ui::clYellow);  // colours stay
     EXPECT_TRUE(dialogs.calls.empty());
 }
