@@ -1,8 +1,22 @@
-// A ten-year table of prayer times (3660 days) through the Prayer Times window, beside the
-// calculator alone for the same days, and one day's computation.
+// Prayer times: one day's computation, the calculator alone over ten years (3660 days), and the
+// Prayer Times window's table of 3660 and 36600 days from the click to the memo painted.
+// Medians of 15 runs (one command line):
+//
+//   build-release/bench/bench_prayer_bench --benchmark_repetitions=15
+//       --benchmark_report_aggregates_only=true
+//
+// Instruction counts of one click, independent of the machine's load (one command line):
+//
+//   valgrind --tool=callgrind --toggle-collect='*clickAndPaint*'
+//       build-release/bench/bench_prayer_bench --benchmark_filter='BM_WindowTable/3660/'
+//       --benchmark_min_time=0
+//
+// (callgrind_annotate then gives the instructions of the clicks collected; the bench prints how
+// many there were).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 
 #include "runtime/Locale.h"
 #include "tools/LocationCard.h"
@@ -14,7 +28,7 @@
 
 namespace {
 
-constexpr int TableDays = 3660;
+constexpr int TenYears = 3660;
 
 void BM_CalculatorOneDay(benchmark::State& state) {
     PrayerResults results;
@@ -35,7 +49,7 @@ void BM_CalculatorTenYears(benchmark::State& state) {
     calc.SelectCalculationMethod(QStringLiteral("Kuwait"));
     const rt::TDateTime start = rt::encodeDate(2020, 1, 1);
     for (auto _ : state) {
-        for (int i = 0; i < TableDays; ++i) {
+        for (int i = 0; i < TenYears; ++i) {
             calc.FillPrayerResultTable(start + i, 29.0825, 48.130278, 3);
             calc.ComputeMidnightText();
         }
@@ -44,7 +58,33 @@ void BM_CalculatorTenYears(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculatorTenYears)->Unit(benchmark::kMillisecond);
 
-void BM_WindowTableTenYears(benchmark::State& state) {
+// Notes when a widget has been painted.
+class PaintProbe : public QObject {
+public:
+    explicit PaintProbe(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+// Runs the events until the probe's widget has been painted; false if it never is.
+bool waitForPaint(PaintProbe& probe) {
+    for (int round = 0; round < 10000 && !probe.painted; ++round) QCoreApplication::processEvents();
+    return probe.painted;
+}
+
+// What the user waits for: the click's handler, then the memo painted with the table.
+[[gnu::noinline]] bool clickAndPaint(PaintProbe& probe) {
+    probe.painted = false;
+    fMPT->bCalcPTimes->Click();
+    return waitForPaint(probe);
+}
+
+void BM_WindowTable(benchmark::State& state) {
     ui::DialogRecorder quiet;
     ui::Application& app = ui::application();
     app.createForm(fSettings);
@@ -52,14 +92,28 @@ void BM_WindowTableTenYears(benchmark::State& state) {
     app.createForm(fMPT);
     fMPT->Show();
     fMPT->deDate->setDate(rt::encodeDate(2020, 1, 1));
-    fMPT->eDayCount->setText(QString::number(TableDays));
+    fMPT->eDayCount->setText(QString::number(state.range(0)));
+    PaintProbe probe(fMPT->mPTimes->viewport());
+    // The first table also lays out the window and loads the fonts.
+    fMPT->bCalcPTimes->Click();
+    waitForPaint(probe);
+    int clicks = 0;
     for (auto _ : state) {
-        fMPT->bCalcPTimes->Click();
-        benchmark::DoNotOptimize(fMPT->mPTimes->linesCount());
+        if (!clickAndPaint(probe)) {
+            state.SkipWithError("the memo was not painted");
+            break;
+        }
+        ++clicks;
     }
+    state.counters["clicks"] = clicks;
+    state.counters["lines"] = fMPT->mPTimes->linesCount();
     app.destroyWindows();
 }
-BENCHMARK(BM_WindowTableTenYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowTable)
+    ->Arg(TenYears)
+    ->Arg(10 * TenYears)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -110,9 +110,15 @@ TDateTime systemNow() {
 
 // ---- Formatting ----
 
+// The lower case of a pattern character, for comparing it with the pattern's letters: no
+// character outside ASCII has one of them (d, m, y, h, n, s, z, a, p) as its lower case.
+QChar patternLower(QChar c) {
+    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+}
+
 bool matchesAt(const QString& s, qsizetype i, const char* word) {
     for (qsizetype k = 0; word[k]; ++k) {
-        if (i + k >= s.size() || s[i + k].toLower() != QLatin1Char(word[k])) return false;
+        if (i + k >= s.size() || patternLower(s[i + k]) != QLatin1Char(word[k])) return false;
     }
     return true;
 }
@@ -135,8 +141,19 @@ bool hasAmPm(const QString& format) {
     return false;
 }
 
-QString twoDigits(int v) {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+// Appends a clock or calendar field in decimal: at least width digits, with leading zeros.
+void appendDigits(QString& text, int value, int width) {
+    if (value < 0) {
+        text += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+        return;
+    }
+    QChar digits[16];
+    int first = 16;
+    do {
+        digits[--first] = QChar(u'0' + value % 10);
+        value /= 10;
+    } while ((value > 0 || 16 - first < width) && first > 0);
+    text.append(digits + first, 16 - first);
 }
 
 // ---- Parsing ----
@@ -349,6 +366,14 @@ TDateTime timeOf(TDateTime value) {
     return std::fabs(value - std::trunc(value));
 }
 
+TDateTime replaceDate(TDateTime value, TDateTime date) {
+    return combine(dateOf(date), timeOf(value));
+}
+
+TDateTime replaceTime(TDateTime value, TDateTime time) {
+    return combine(dateOf(value), timeOf(time));
+}
+
 void setClock(Clock clock) {
     clockSlot() = std::move(clock);
 }
@@ -367,21 +392,21 @@ QString formatDateTime(const QString& format, TDateTime value) {
     int year, month, day, hour, minute, second, msec;
     decodeDate(value, year, month, day);
     decodeTime(value, hour, minute, second, msec);
-    const bool twelveHour = hasAmPm(format);
     const bool pm = hour >= 12;
 
     QString out;
+    out.reserve(format.size() + 16);
     bool afterHour = false;  // an "m" right after an hour means minutes
     const qsizetype n = format.size();
     qsizetype i = 0;
     auto runOf = [&](QChar letter) {
         qsizetype r = 0;
-        while (i + r < n && format[i + r].toLower() == letter) ++r;
+        while (i + r < n && patternLower(format[i + r]) == letter) ++r;
         return int(r);
     };
     while (i < n) {
         const QChar c = format[i];
-        const QChar l = c.toLower();
+        const QChar l = patternLower(c);
         if (c == u'"' || c == u'\'') {
             qsizetype j = i + 1;
             while (j < n && format[j] != c) out += format[j++];
@@ -400,22 +425,22 @@ QString formatDateTime(const QString& format, TDateTime value) {
         }
         if (l == u'd') {
             const int r = qMin(runOf(l), 4);
-            if (r == 1) out += QString::number(day);
-            if (r == 2) out += twoDigits(day);
-            const int dow = dayOfWeek(value) - 1;
-            if (r == 3) out += QLatin1String(kShortDayNames[dow]);
-            if (r == 4) out += QLatin1String(kLongDayNames[dow]);
+            if (r <= 2) {
+                appendDigits(out, day, r);
+            } else {
+                const int dow = dayOfWeek(value) - 1;
+                out += QLatin1String(r == 3 ? kShortDayNames[dow] : kLongDayNames[dow]);
+            }
             i += r;
             afterHour = false;
         } else if (l == u'm') {
             int r = runOf(l);
             if (afterHour) {
                 r = qMin(r, 2);
-                out += r == 1 ? QString::number(minute) : twoDigits(minute);
+                appendDigits(out, minute, r);
             } else {
                 r = qMin(r, 4);
-                if (r == 1) out += QString::number(month);
-                if (r == 2) out += twoDigits(month);
+                if (r <= 2) appendDigits(out, month, r);
                 const bool named = month >= 1 && month <= 12;
                 if (r == 3 && named) out += QLatin1String(kShortMonthNames[month - 1]);
                 if (r == 4 && named) out += QLatin1String(kLongMonthNames[month - 1]);
@@ -424,30 +449,31 @@ QString formatDateTime(const QString& format, TDateTime value) {
             afterHour = false;
         } else if (l == u'y') {
             const int r = runOf(l);
-            out += r <= 2 ? twoDigits(year % 100)
-                          : QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+            if (r <= 2)
+                appendDigits(out, year % 100, 2);
+            else
+                appendDigits(out, year, 4);
             i += r;
             afterHour = false;
         } else if (l == u'h') {
             const int r = qMin(runOf(l), 2);
             int h = hour;
-            if (twelveHour) {
+            if (hasAmPm(format)) {
                 h %= 12;
                 if (h == 0) h = 12;
             }
-            out += r == 1 ? QString::number(h) : twoDigits(h);
+            appendDigits(out, h, r);
             i += r;
             afterHour = true;
         } else if (l == u'n' || l == u's') {
             const int r = qMin(runOf(l), 2);
             const int v = l == u'n' ? minute : second;
-            out += r == 1 ? QString::number(v) : twoDigits(v);
+            appendDigits(out, v, r);
             i += r;
             afterHour = false;
         } else if (l == u'z') {
             const int r = runOf(l) >= 3 ? 3 : 1;
-            out += r == 1 ? QString::number(msec)
-                          : QStringLiteral("%1").arg(msec, 3, 10, QLatin1Char('0'));
+            appendDigits(out, msec, r);
             i += r;
             afterHour = false;
         } else if (matchesAt(format, i, "am/pm")) {

@@ -19,6 +19,10 @@ void decodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec)
 int dayOfWeek(TDateTime value);
 TDateTime dateOf(TDateTime value);
 TDateTime timeOf(TDateTime value);
+// The value with the date part of date (its time of day kept), or with the time of day of
+// time (its date kept); on either side of day 0.
+TDateTime replaceDate(TDateTime value, TDateTime date);
+TDateTime replaceTime(TDateTime value, TDateTime time);
 
 // The clock. Tests may replace it; by default it reads the system's local time.
 using Clock = std::function<TDateTime()>;

@@ -33,9 +33,24 @@ constexpr double HalfMinute = 0.008333333333333333;
 Real rad(Real degrees) { return degrees * Pi / 180; }
 Real deg(Real radians) { return radians * 180 / Pi; }
 
+// std::floor without the change of the processor's rounding mode that it costs. Below 2^52 the
+// nearest double lies within the same two whole numbers as the value, so its floor is the
+// floor or one more, which an exact comparison tells. Zeros, infinities, NaN and large values
+// go to std::floor; the result is the same to the bit.
+Real floorOf(Real value) {
+    if (value == 0 || !(std::fabs(value) < 0x1p52L)) return std::floor(value);
+    const Real whole = std::floor(static_cast<double>(value));
+    return whole > value ? whole - 1 : whole;
+}
+
+// A whole number below 2^31 as an int, converted through a double, which holds it exactly.
+int wholeToInt(Real whole) {
+    return static_cast<int>(static_cast<double>(whole));
+}
+
 Real wrap(Real value, Real period) {
     if (std::isnan(value)) return value;
-    Real r = value - period * std::floor(value / period);
+    Real r = value - period * floorOf(value / period);
     if (r < 0) r += period;
     return r;
 }
@@ -43,25 +58,44 @@ Real wrap(Real value, Real period) {
 // An impossible sun angle gives a quiet NaN here, never an error.
 Real quietArcCos(Real x) { return std::acos(x); }
 
+// The names of the times as texts, made once.
+const QString& timeName(size_t i) {
+    static const std::array<QString, PrayerTimeCount> names = [] {
+        std::array<QString, PrayerTimeCount> texts;
+        for (size_t k = 0; k < PrayerTimeCount; ++k)
+            texts[k] = QString::fromLatin1(PrayerTimeNames[k].name);
+        return texts;
+    }();
+    return names[i];
+}
+
+// The same value to the bit: equal, and of the same sign (the sine of -0 is -0).
+bool sameValue(Real a, Real b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
 // The throwing parse of the user's locale, stored as a double.
 double parseDouble(const QString& text) { return rt::Ext(rt::parseFloat(text)).toDouble(); }
 
 // The clock texts this calculator writes ("HH:MM"), as fractions of a day.
 rt::TDateTime clockTime(const QString& text) {
     const qsizetype colon = text.indexOf(u':');
-    const QString hoursText = text.left(colon);
-    const QString minutesText = text.mid(colon + 1);
-    const auto digits = [](const QString& part) {
-        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    // One or two digits, or -1.
+    const auto number = [](QStringView part) {
+        if (part.isEmpty() || part.size() > 2) return -1;
+        int value = 0;
+        for (const QChar c : part) {
+            if (c < u'0' || c > u'9') return -1;
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        return value;
     };
-    const int hours = colon > 0 && digits(hoursText) && hoursText.size() <= 2 ? rt::parseInt(hoursText) : -1;
-    const int minutes = hours >= 0 && digits(minutesText) && minutesText.size() <= 2 ? rt::parseInt(minutesText) : -1;
+    const int hours = colon > 0 ? number(QStringView(text).left(colon)) : -1;
+    const int minutes = hours >= 0 ? number(QStringView(text).mid(colon + 1)) : -1;
     if (hours < 0 || minutes < 0 || hours > 23 || minutes > 59)
         throw rt::EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
     return rt::encodeTime(hours, minutes, 0, 0);
 }
-
-QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); }
 
 }  // namespace
 
@@ -89,37 +123,58 @@ const CalculationMethodParams& TPrayerTimeCalculator::method() const {
 
 // ---------------------------------------------------------------- selections
 
-void TPrayerTimeCalculator::SelectCalculationMethod(const QString& item) {
+namespace {
+
+std::int8_t calculationMethodOf(const QString& item) {
     const QString text = rt::lowerCase(item);
-    static const char* const keys[MethodCount] = {"karachi", "isna",   "mwl",   "makkah",
-                                                  "egypt",   "kuwait", "custom"};
-    methodIndex = DefaultMethod;
-    for (int i = 0; i < MethodCount; ++i) {
-        if (text.contains(QLatin1String(keys[i]))) {
-            methodIndex = static_cast<std::int8_t>(i);
-            return;
-        }
+    static const char* const keys[TPrayerTimeCalculator::MethodCount] = {
+        "karachi", "isna", "mwl", "makkah", "egypt", "kuwait", "custom"};
+    for (int i = 0; i < TPrayerTimeCalculator::MethodCount; ++i) {
+        if (text.contains(QLatin1String(keys[i]))) return static_cast<std::int8_t>(i);
     }
+    return TPrayerTimeCalculator::DefaultMethod;
 }
 
-void TPrayerTimeCalculator::SelectAsrJuristicMethod(const QString& item) {
+std::int8_t asrMethodOf(const QString& item) {
     const QString text = rt::lowerCase(item);
-    if (text.contains(QLatin1String("shafii")))
-        asrMethod = 0;
-    else if (text.contains(QLatin1String("hanafi")))
-        asrMethod = 1;
-    else
-        asrMethod = 0;
+    if (text.contains(QLatin1String("shafii"))) return 0;
+    if (text.contains(QLatin1String("hanafi"))) return 1;
+    return 0;
 }
 
-void TPrayerTimeCalculator::SelectHighLatitudeMethod(const QString& item) {
+std::int8_t highLatitudeMethodOf(const QString& item) {
     const QString text = rt::lowerCase(item);
     static const char* const names[] = {"no adjustment", "middle of night", "seventh of night",
                                         "angle/60th of night"};
-    highLatitudeMethod = 0;
+    std::int8_t method = 0;
     for (int i = 0; i < 4; ++i) {
-        if (text == QLatin1String(names[i])) highLatitudeMethod = static_cast<std::int8_t>(i);
+        if (text == QLatin1String(names[i])) method = static_cast<std::int8_t>(i);
     }
+    return method;
+}
+
+}  // namespace
+
+std::int8_t TPrayerTimeCalculator::chosen(Choice& choice, const QString& item,
+                                          std::int8_t (*choose)(const QString&)) {
+    if (!choice.known || choice.item != item) {
+        choice.value = choose(item);
+        choice.item = item;
+        choice.known = true;
+    }
+    return choice.value;
+}
+
+void TPrayerTimeCalculator::SelectCalculationMethod(const QString& item) {
+    methodIndex = chosen(calculationChoice_, item, calculationMethodOf);
+}
+
+void TPrayerTimeCalculator::SelectAsrJuristicMethod(const QString& item) {
+    asrMethod = chosen(asrChoice_, item, asrMethodOf);
+}
+
+void TPrayerTimeCalculator::SelectHighLatitudeMethod(const QString& item) {
+    highLatitudeMethod = chosen(highLatitudeChoice_, item, highLatitudeMethodOf);
 }
 
 void TPrayerTimeCalculator::ApplyCustomMethodParams(CustomMethodTexts& texts) {
@@ -156,22 +211,63 @@ TPrayerTimeCalculator::SunPosition TPrayerTimeCalculator::SolarPosition(double j
     const Real q = wrap(280.459 + 0.98564736 * d, 360);
     const Real l = wrap(q + 1.915 * std::sin(rad(g)) + 0.020 * std::sin(rad(2 * g)), 360);
     const Real e = 23.439 - 0.00000036 * d;
-    const Real declination = deg(std::asin(std::sin(rad(e)) * std::sin(rad(l))));
-    const Real ra = wrap(deg(std::atan2(std::cos(rad(e)) * std::sin(rad(l)), std::cos(rad(l)))) / 15, 24);
+    const Real sinL = std::sin(rad(l));
+    const Real declination = deg(std::asin(std::sin(rad(e)) * sinL));
+    const Real ra = wrap(deg(std::atan2(std::cos(rad(e)) * sinL, std::cos(rad(l)))) / 15, 24);
     return {static_cast<double>(declination), static_cast<double>(q / 15 - ra)};
 }
 
+TPrayerTimeCalculator::SunPosition TPrayerTimeCalculator::sunAt(double jd) const {
+    if (!sunKnown_ || !sameValue(jd, sunJd_)) {
+        sun_ = SolarPosition(jd);
+        sunJd_ = jd;
+        sunKnown_ = true;
+    }
+    return sun_;
+}
+
+namespace {
+
+// The function of the angle in degrees from the memo, or computed and put in place of the
+// entry used longest ago.
+template <class Memo, class Function>
+Real remembered(Memo& memo, Real degrees, Function function) {
+    size_t oldest = 0;
+    for (size_t i = 0; i < memo.degrees.size(); ++i) {
+        if (memo.lastUse[i] != 0 && sameValue(memo.degrees[i], degrees)) {
+            memo.lastUse[i] = ++memo.clock;
+            return memo.values[i];
+        }
+        if (memo.lastUse[i] < memo.lastUse[oldest]) oldest = i;
+    }
+    const Real value = function(rad(degrees));
+    memo.degrees[oldest] = degrees;
+    memo.values[oldest] = value;
+    memo.lastUse[oldest] = ++memo.clock;
+    return value;
+}
+
+}  // namespace
+
+long double TPrayerTimeCalculator::sinOfDegrees(long double degrees) const {
+    return remembered(sines_, degrees, [](Real x) { return std::sin(x); });
+}
+
+long double TPrayerTimeCalculator::cosOfDegrees(long double degrees) const {
+    return remembered(cosines_, degrees, [](Real x) { return std::cos(x); });
+}
+
 double TPrayerTimeCalculator::SolarNoon(double dayPortion) const {
-    const SunPosition sun = SolarPosition(julianDay + dayPortion);
+    const SunPosition sun = sunAt(julianDay + dayPortion);
     return static_cast<double>(wrap(12 - static_cast<Real>(sun.equationOfTime), 24));
 }
 
 double TPrayerTimeCalculator::TimeAtSunAngle(double angle, double dayPortion) const {
-    const Real d = SolarPosition(julianDay + dayPortion).declination;
+    const Real d = sunAt(julianDay + dayPortion).declination;
     const Real noon = SolarNoon(dayPortion);
     const Real phi = latitude;
-    const Real cosine =
-        (-std::sin(rad(angle)) - std::sin(rad(d)) * std::sin(rad(phi))) / (std::cos(rad(d)) * std::cos(rad(phi)));
+    const Real cosine = (-sinOfDegrees(angle) - std::sin(rad(d)) * sinOfDegrees(phi)) /
+                        (std::cos(rad(d)) * cosOfDegrees(phi));
     const Real v = deg(quietArcCos(cosine)) * static_cast<Real>(OneFifteenth);
     return static_cast<double>(angle > 90 ? noon - v : noon + v);
 }
@@ -186,7 +282,7 @@ void TPrayerTimeCalculator::ComputePrayerHours(PrayerHours& times) const {
     times[Sunrise] = TimeAtSunAngle(180 - 0.833, t[Sunrise]);
     times[Dhuhr] = SolarNoon(t[Dhuhr]);
     {
-        const Real d = SolarPosition(julianDay + t[Asr]).declination;
+        const Real d = sunAt(julianDay + t[Asr]).declination;
         const Real shadow = 1 + asrMethod;
         const Real g = -deg(std::atan(1 / (shadow + std::tan(rad(std::fabs(latitude - d))))));
         times[Asr] = TimeAtSunAngle(static_cast<double>(g), t[Asr]);
@@ -248,15 +344,18 @@ QString TPrayerTimeCalculator::FormatClockText(double hours) {
     const Real x = wrap(static_cast<Real>(hours) + HalfMinute, 24);
     // A value too large to wrap into a day has no clock time; the run time's floor of it fails.
     if (!(x >= 0 && x <= 24)) throw rt::EInvalidOp();
-    const Real whole = std::floor(x);
-    const int h = static_cast<int>(whole);
-    const int m = static_cast<int>(std::floor((x - whole) * 60));
-    return twoDigits(h) + u':' + twoDigits(m);
+    const Real whole = floorOf(x);
+    const int h = wholeToInt(whole);
+    const int m = wholeToInt(floorOf((x - whole) * 60));
+    // Two digits each, as x lies within 0 to 24.
+    const auto digit = [](int d) { return QChar(u'0' + d); };
+    const QChar text[5] = {digit(h / 10), digit(h % 10), u':', digit(m / 10), digit(m % 10)};
+    return QString(text, 5);
 }
 
 void TPrayerTimeCalculator::ResetPrayerResultTable() {
     for (size_t i = 0; i < PrayerTimeCount; ++i) {
-        results_[2 * i] = QString::fromLatin1(PrayerTimeNames[i].name);
+        results_[2 * i] = timeName(i);
         results_[2 * i + 1].clear();
     }
     results_[MidnightNameEntry] = QStringLiteral("Midnight");
@@ -287,7 +386,7 @@ void TPrayerTimeCalculator::FillPrayerResultTable(rt::TDateTime date, double lat
     PrayerHours times;
     ComputePrayerHours(times);
     for (size_t i = 0; i < PrayerTimeCount; ++i) {
-        results_[2 * i] = QString::fromLatin1(PrayerTimeNames[i].name);
+        results_[2 * i] = timeName(i);
         results_[2 * i + 1] = FormatClockText(times[i]);
     }
 }

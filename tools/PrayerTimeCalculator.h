@@ -107,7 +107,41 @@ public:
     PrayerResults& results() { return results_; }
 
 private:
+    // The last item text a selection read and what it chose: a table reads the same three
+    // items for every day.
+    struct Choice {
+        QString item;
+        std::int8_t value = 0;
+        bool known = false;
+    };
+    static std::int8_t chosen(Choice& choice, const QString& item,
+                              std::int8_t (*choose)(const QString&));
+    Choice calculationChoice_;
+    Choice asrChoice_;
+    Choice highLatitudeChoice_;
+
+    // The sun's position at the last Julian Day asked for: a day's times ask for five
+    // instants, each several times in a row.
+    SunPosition sunAt(double jd) const;
+    // sin and cos of an angle in degrees, remembered for the angles that come back every day
+    // (the method's angles and the latitude): reducing a large angle costs more than the rest
+    // of a time's computation. The values are those of the plain call.
+    struct RememberedAngles {
+        static constexpr int Size = 8;
+        std::array<long double, Size> degrees{};
+        std::array<long double, Size> values{};
+        std::array<unsigned, Size> lastUse{};  // 0: empty
+        unsigned clock = 0;
+    };
+    long double sinOfDegrees(long double degrees) const;
+    long double cosOfDegrees(long double degrees) const;
+
     PrayerResults& results_;
+    mutable bool sunKnown_ = false;
+    mutable double sunJd_ = 0;
+    mutable SunPosition sun_{0, 0};
+    mutable RememberedAngles sines_;
+    mutable RememberedAngles cosines_;
 };
 
 extern PrayerResults PrayerResultTable;

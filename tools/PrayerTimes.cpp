@@ -2,10 +2,12 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <array>
 
 #include "runtime/Errors.h"
 #include "runtime/Ext.h"
 #include "runtime/FloatText.h"
+#include "runtime/Locale.h"
 #include "runtime/Parse.h"
 #include "tools/PrayerTimeCalculator.h"
 #include "tools/PrayerTimesSettings.h"
@@ -20,7 +22,25 @@ const QString TimeSeparator = QStringLiteral("\t: \t\t");
 const QString DayRule(56, u'-');
 const QString TableRule(131, u'-');
 
-double parseNumber(const QString& text) { return rt::Ext(rt::parseFloat(text)).toDouble(); }
+// The throwing parse of the user's locale, as a double. A table reads the same three texts for
+// every day; the last ones read are kept with their values.
+double parseNumber(const QString& text) {
+    struct Parsed {
+        QString text;
+        QChar decimalSeparator;
+        double value = 0;
+    };
+    static std::array<Parsed, 3> parsed;
+    static size_t next = 0;
+    const QChar separator = rt::locale().decimalSeparator;
+    for (const Parsed& p : parsed) {
+        if (!p.text.isNull() && p.decimalSeparator == separator && p.text == text) return p.value;
+    }
+    const double value = rt::Ext(rt::parseFloat(text)).toDouble();
+    parsed[next] = {text, separator, value};
+    next = (next + 1) % parsed.size();
+    return value;
+}
 
 TfSettings& settings() {
     if (!fSettings) throw rt::Exception(QStringLiteral("The prayer settings are not available"));
@@ -194,7 +214,11 @@ void TfMPT::bCalcPTimesClick(QObject*) {
             for (int i = 1; i <= dayCount(start); ++i) {
                 computeDay(day);
                 QString row = rt::dateToText(rt::dateOf(day));
-                for (int e = 1; e <= MidnightTextEntry; e += 2) row += u'\t' + PrayerResultTable[e];
+                row.reserve(row.size() + 8 * 9);
+                for (int e = 1; e <= MidnightTextEntry; e += 2) {
+                    row += u'\t';
+                    row += PrayerResultTable[e];
+                }
                 addLine(row);
                 day += 1;
             }

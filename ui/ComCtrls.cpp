@@ -92,11 +92,8 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateTimeEdit(parent), TCont
         if (quiet_) return;
         // The user changed the date (or time); keep the part that is not shown.
         const rt::TDateTime shown = fromQDateTime(q);
-        if (kind_ == Kind::dtkDate) {
-            value_ = std::floor(shown) + (value_ - std::floor(value_));
-        } else {
-            value_ = std::floor(value_) + (shown - std::floor(shown));
-        }
+        value_ = kind_ == Kind::dtkDate ? rt::replaceDate(value_, shown)
+                                        : rt::replaceTime(value_, shown);
         if (!loading_) fire(OnChange, this);
     });
 }
@@ -120,14 +117,20 @@ void TDateTimePicker::setDateTime(rt::TDateTime value) {
     show_();
 }
 
-rt::TDateTime TDateTimePicker::Date() const { return std::floor(value_); }
+rt::TDateTime TDateTimePicker::Date() const {
+    return rt::dateOf(value_);
+}
 
-void TDateTimePicker::setDate(rt::TDateTime date) { setDateTime(std::floor(date) + (value_ - std::floor(value_))); }
+void TDateTimePicker::setDate(rt::TDateTime date) {
+    setDateTime(rt::replaceDate(value_, date));
+}
 
-rt::TDateTime TDateTimePicker::Time() const { return value_ - std::floor(value_); }
+rt::TDateTime TDateTimePicker::Time() const {
+    return rt::timeOf(value_);
+}
 
 void TDateTimePicker::setTime(rt::TDateTime time) {
-    setDateTime(std::floor(value_) + (time - std::floor(time)));
+    setDateTime(rt::replaceTime(value_, time));
 }
 
 QString TDateTimePicker::isoDateTime() const {

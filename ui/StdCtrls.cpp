@@ -689,14 +689,23 @@ TMemo::TMemo(QWidget* parent) : QTextEdit(parent), TControl(this) {
 
 void TMemo::render() {
     rendering_ = true;
-    QStringList shown;
-    shown.reserve(lines_.size());
-    for (QString l : lines_) {
-        l.remove(u'\r');
-        l.remove(u'\n');
-        shown << l;
+    // One text for the screen, built in one piece: the lines without their own breaks.
+    qsizetype size = lines_.size();
+    for (const QString& l : std::as_const(lines_)) size += l.size();
+    QString shown;
+    shown.reserve(size);
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const QString& l = lines_.at(i);
+        if (i > 0) shown += u'\n';
+        if (!l.contains(u'\r') && !l.contains(u'\n')) {
+            shown += l;
+            continue;
+        }
+        for (const QChar c : l) {
+            if (c != u'\r' && c != u'\n') shown += c;
+        }
     }
-    setPlainText(shown.join(u'\n'));
+    setPlainText(shown);
     if (alignment_ != Alignment::taLeftJustify) {
         QTextCursor cursor(document());
         cursor.select(QTextCursor::Document);

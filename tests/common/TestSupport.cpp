@@ -1,12 +1,14 @@
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include "shell/WindowTable.h"
+#include "ui/ComCtrls.h"
 #include "ui/ComboBox.h"
 #include "ui/Definition.h"
 #include "ui/Grids.h"
@@ -89,6 +91,22 @@ void choose(ui::TComboBox* box, int index) {
     view->scrollTo(item);
     processEvents();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    processEvents();
+}
+
+void pickDate(ui::TDateTimePicker* picker, int year, int month, int day) {
+    picker->dropDown();
+    QCalendarWidget* calendar = picker->calendarWidget();
+    ASSERT_TRUE(calendar);
+    ASSERT_TRUE(calendar->window()->isVisible());
+    calendar->setSelectedDate(QDate(year, month, day));
+    auto* days = calendar->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(days);
+    QTest::keyClick(days, Qt::Key_Return);
+    processEvents();
+    EXPECT_FALSE(calendar->window()->isVisible());
+    // The offscreen platform leaves the closed calendar the active window.
+    QApplication::setActiveWindow(picker->window());
     processEvents();
 }
 

@@ -16,6 +16,7 @@
 
 namespace ui {
 class TComboBox;
+class TDateTimePicker;
 class TStringGrid;
 }  // namespace ui
 
@@ -42,6 +43,8 @@ void clickCell(ui::TStringGrid* grid, int col, int row, Qt::KeyboardModifiers mo
 void selectCells(ui::TStringGrid* grid, int left, int top, int right, int bottom);
 // Picks an item from a combo box's drop-down list with the mouse.
 void choose(ui::TComboBox* box, int index);
+// Opens a date picker's calendar and chooses a day in it, as the user does with the keyboard.
+void pickDate(ui::TDateTimePicker* picker, int year, int month, int day);
 void click(QWidget* widget);
 void doubleClick(QWidget* widget);
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

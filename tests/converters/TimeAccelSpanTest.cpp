@@ -17,19 +17,7 @@ protected:
     }
     // Opens the picker's calendar and chooses a day in it, as the user does with the keyboard.
     static void pickDate(ui::TDateTimePicker* picker, int year, int month, int day) {
-        picker->dropDown();
-        QCalendarWidget* calendar = picker->calendarWidget();
-        ASSERT_TRUE(calendar);
-        ASSERT_TRUE(calendar->window()->isVisible());
-        calendar->setSelectedDate(QDate(year, month, day));
-        auto* days = calendar->findChild<QAbstractItemView*>();
-        ASSERT_TRUE(days);
-        QTest::keyClick(days, Qt::Key_Return);
-        qvtest::processEvents();
-        EXPECT_FALSE(calendar->window()->isVisible());
-        // The offscreen platform leaves the closed calendar the active window.
-        QApplication::setActiveWindow(picker->window());
-        qvtest::processEvents();
+        qvtest::pickDate(picker, year, month, day);
     }
     // Opens the calendar and closes it again without choosing.
     static void openAndClose(ui::TDateTimePicker* picker) {

@@ -102,6 +102,28 @@ TEST_F(DateTimeTest, NegativeValuesCountTheirTimeForward) {
     EXPECT_EQ(rt::daySpan(-1.25, 0), 0.75);
 }
 
+TEST_F(DateTimeTest, DateAndTimeOfDayReplacedOnEitherSideOfDayZero) {
+    // value, date or time given, result of replacing the date, result of replacing the time
+    const struct {
+        rt::TDateTime value, other, newDate, newTime;
+    } cases[] = {
+        {43996.5, -2, -2.5, 43996},          // 14 June 2020 12:00; 28 December 1899; midnight
+        {-2.25, 43996.75, 43996.25, -2.75},  // 28 December 1899 06:00; 14 June 2020 18:00
+        {-2.25, -1.75, -1.25, -2.75},        // 29 December 1899 18:00
+        {-1.5, 0, 0.5, -1},                  // day 0, 30 December 1899
+        {0.25, -0.5, 0.25, 0.5},             // -0.5 is day 0 at 12:00
+        {1.75, 1, 1.75, 1},                  // 31 December 1899; a time of 0
+        {-693593.5, 2958465.25, 2958465.5, -693593.25},  // 1 January 1 and 31 December 9999
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(rt::replaceDate(c.value, c.other), c.newDate);
+        EXPECT_EQ(rt::replaceTime(c.value, c.other), c.newTime);
+        EXPECT_EQ(rt::dateOf(rt::replaceDate(c.value, c.other)), rt::dateOf(c.other));
+        EXPECT_EQ(rt::timeOf(rt::replaceDate(c.value, c.other)), rt::timeOf(c.value));
+    }
+}
+
 TEST_F(DateTimeTest, AValueJustBeforeMidnightRoundsIntoTheNextDay) {
     const rt::TDateTime v = rt::encodeDate(2020, 6, 14) + 0.99999999999;
     int y, m, d, h, n, s, z;

@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QSet>
 #include <QTextStream>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "TestSupport.h"
@@ -249,6 +251,10 @@ TEST(PrayerTimeCalculator, FormatClockText) {
         {"past 24 h", 24.364863, "00:22"},
         {"several days", 50.5, "02:30"},
         {"not a number", std::numeric_limits<double>::quiet_NaN(), ""},
+        // The half minute added is the double just below 1/120: a time half a minute past a
+        // minute lies a little short of the next one in extended precision.
+        {"seven and a half minutes", 0.125, "00:07"},
+        {"half a minute before midnight", -0.0083333333333333922, "23:59"},
     };
     for (const auto& c : cases) EXPECT_EQ(TPrayerTimeCalculator::FormatClockText(c.hours), QString::fromUtf8(c.text)) << c.name;
 }
@@ -259,6 +265,40 @@ TEST(PrayerTimeCalculator, WrapHelpers) {
     EXPECT_EQ(TPrayerTimeCalculator::WrapDegrees(-90), 270);
     EXPECT_EQ(TPrayerTimeCalculator::WrapDegrees(720.5), 0.5);
     EXPECT_TRUE(std::isnan(TPrayerTimeCalculator::WrapHours(std::numeric_limits<double>::quiet_NaN())));
+    // Every bit as the formula gives it with the run time's floor, signed zeros, values next to
+    // whole periods and values too large for a day included.
+    const auto formula = [](double a, long double period) {
+        long double r = a - period * std::floor(a / period);
+        if (r < 0) r += period;
+        return static_cast<double>(r);
+    };
+    const auto bits = [](double v) {
+        return std::isnan(v) ? std::uint64_t(1) : std::bit_cast<std::uint64_t>(v);
+    };
+    const double values[] = {0.0,
+                             -0.0,
+                             1e-300,
+                             -1e-300,
+                             0.5,
+                             -0.5,
+                             23.5,
+                             24,
+                             -24,
+                             std::nextafter(24.0, 0.0),
+                             std::nextafter(-24.0, 0.0),
+                             std::nextafter(360.0, 1000.0),
+                             -1e-17,
+                             1e15 + 0.5,
+                             1.1e20,
+                             -1.1e20,
+                             1e300,
+                             -1e300,
+                             std::numeric_limits<double>::infinity()};
+    for (const double v : values) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(bits(TPrayerTimeCalculator::WrapHours(v)), bits(formula(v, 24)));
+        EXPECT_EQ(bits(TPrayerTimeCalculator::WrapDegrees(v)), bits(formula(v, 360)));
+    }
 }
 
 TEST(PrayerTimeCalculator, MidnightNeedsBothTimes) {

@@ -190,6 +190,35 @@ TEST_F(PrayerTimesTest, BadNumbersShowTheDatabaseMessage) {
     }
 }
 
+// The same texts read afresh under the decimal separator in force at each report.
+TEST_F(PrayerTimesTest, NumbersFollowTheDecimalSeparatorOfTheMoment) {
+    calculate();
+    EXPECT_EQ(lines(), KuwaitDay);
+    rt::LocaleSettings comma = dayMonthYear();
+    comma.decimalSeparator = u',';
+    comma.thousandSeparator = u'.';
+    {
+        rt::ScopedLocale commaLocale(comma);
+        calculate();
+        EXPECT_EQ(lines(), QStringList());
+        EXPECT_EQ(messages(), QStringList{DbError});
+        fSettings->eLatitude->setText(QStringLiteral("29,0825"));
+        fSettings->eLongitude->setText(QStringLiteral("48,130278"));
+        fSettings->eTimeZone->setText(QStringLiteral("3,0"));
+        calculate();
+        ASSERT_EQ(lines().size(), 15);
+        EXPECT_EQ(lines()[0],
+                  QString(KuwaitHeader)
+                      .replace(QStringLiteral("29.0825"), QStringLiteral("29,0825"))
+                      .replace(QStringLiteral("48.130278"), QStringLiteral("48,130278")));
+        EXPECT_EQ(lines().mid(6), KuwaitDay.mid(6));
+    }
+    dialogs.clear();
+    calculate();
+    EXPECT_EQ(lines(), QStringList());
+    EXPECT_EQ(messages(), QStringList{DbError});
+}
+
 TEST_F(PrayerTimesTest, PolarDayStopsBeforeMidnight) {
     fSettings->eLatitude->setText(QStringLiteral("70"));
     fSettings->eLongitude->setText(QStringLiteral("20"));
@@ -279,6 +308,57 @@ TEST_F(PrayerTimesTest, TableReplacesTheOneDayReport) {
     calculate();
     ASSERT_EQ(lines().size(), 12);
     EXPECT_TRUE(lines()[0].startsWith(QStringLiteral("Prayer times for dates from 14/06/2020 to 15/06/2020")));
+}
+
+// Dates before 30 December 1899, the day the run time counts from, are negative day counts
+// with a time of day that counts forward: the table still starts at the date picked, its first
+// row is that date's one-day report, and the picker keeps its date and its time of day.
+TEST_F(PrayerTimesTest, TableStartsAtThePickedDateOnBothSidesOfDayZero) {
+    const struct {
+        int year, month, day;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {1752, 9, 14, "14/09/1752", "15/09/1752"},  // the first day the picker offers
+        {1800, 1, 1, "01/01/1800", "02/01/1800"},   {1899, 12, 28, "28/12/1899", "29/12/1899"},
+        {1899, 12, 29, "29/12/1899", "30/12/1899"}, {1899, 12, 30, "30/12/1899", "31/12/1899"},
+        {1899, 12, 31, "31/12/1899", "01/01/1900"}, {1900, 1, 1, "01/01/1900", "02/01/1900"},
+    };
+    const rt::TDateTime sixOClock = rt::encodeTime(6, 0, 0, 0);
+    w->deDate->setTime(sixOClock);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        const rt::TDateTime date = rt::encodeDate(c.year, c.month, c.day);
+        qvtest::pickDate(w->deDate, c.year, c.month, c.day);
+        EXPECT_EQ(w->deDate->Date(), date);
+        EXPECT_EQ(w->deDate->Time(), sixOClock);
+
+        enterDayCount(QString());
+        calculate();
+        ASSERT_EQ(lines().size(), 15);
+        EXPECT_TRUE(lines()[0].startsWith(QStringLiteral("Prayer times for date ") + c.first +
+                                          QStringLiteral(" using")));
+        QString times;
+        for (int i = 6; i < 14; ++i) times += u'\t' + lines()[i].section(u'\t', -1);
+        int hour = 0, minute = 0, second = 0, msec = 0;
+        rt::decodeTime(w->lastDate, hour, minute, second, msec);
+        EXPECT_EQ(hour, 6);
+
+        enterDayCount(QStringLiteral("2"));
+        calculate();
+        ASSERT_EQ(lines().size(), 12);
+        EXPECT_TRUE(lines()[0].startsWith(QStringLiteral("Prayer times for dates from ") + c.first +
+                                          QStringLiteral(" to ") + c.second +
+                                          QStringLiteral(" using")))
+            << lines()[0].toStdString();
+        EXPECT_EQ(lines()[8], c.first + times);
+        EXPECT_TRUE(lines()[9].startsWith(c.second + QStringLiteral("\t")))
+            << lines()[9].toStdString();
+        EXPECT_EQ(w->deDate->Date(), date);
+        EXPECT_EQ(w->deDate->Time(), sixOClock);
+        EXPECT_EQ(w->deDate->Text(), QString::fromLatin1(c.first).replace(u'/', u'-'));
+    }
+    EXPECT_TRUE(dialogs.calls.empty());
 }
 
 TEST_F(PrayerTimesTest, TableRestoresTheDateAlsoWithTwoDigitYears) {
