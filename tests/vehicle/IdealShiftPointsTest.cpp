@@ -907,8 +907,35 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveRefusesName,
                                            BadNameRow{"empty", ""}, BadNameRow{"slash", "../Evil"},
                                            BadNameRow{"backslash", "a\\b"},
                                            BadNameRow{"colon", "c:d"}, BadNameRow{"dot", "."},
-                                           BadNameRow{"dots", ".."}),
+                                           BadNameRow{"dots", ".."},
+                                           BadNameRow{"listFile", "ShiftPoints"},
+                                           BadNameRow{"listFileOtherCase", "sHIFTpOINTS"}),
                          qvtest::RowName{});
+
+// The list file is no car file: under its own name nothing is saved over it or loaded from it.
+TEST_F(ShiftPointsTest, ListFileNameIsNoCarName) {
+    save(QStringLiteral("Alpha"));
+    SP->Close();
+    const QByteArray list = fileBytes(QStringLiteral("ShiftPoints.csp"));
+    for (const QString& name : {QStringLiteral("ShiftPoints"), QStringLiteral("shiftpoints")}) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs.clear();
+        save(name);
+        dialogs.answers.push_back(ui::mrNo);
+        load(name);
+        EXPECT_EQ(dialogs.texts(DialogCall::Kind::MessageDlg),
+                  QStringList({QStringLiteral("Enter a Car Name: ") + name,
+                               name + QStringLiteral(" Not found!\nRemove from list?")}));
+        EXPECT_TRUE(errors().isEmpty());
+        EXPECT_EQ(fileBytes(QStringLiteral("ShiftPoints.csp")), list);
+        EXPECT_EQ(QDir(dataPath()).entryList(QDir::Files),
+                  QStringList({"Alpha.csp", "ShiftPoints.csp"}));
+    }
+    SP->Hide();
+    show();
+    EXPECT_EQ(SP->GRL->Items(), builtInItems + QStringList{"Alpha"});
+    EXPECT_TRUE(errors().isEmpty());
+}
 
 TEST_F(ShiftPointsTest, LoadOfAMissingNameAnsweredYesRemovesIt) {
     dialogs.answers.push_back(ui::mrYes);
