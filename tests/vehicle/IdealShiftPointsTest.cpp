@@ -1188,9 +1188,9 @@ TEST_P(OutOfRangeValue, IsAnInvalidValueAndTheWindowGoesOn) {
     const int font = g1->Font()->Height();
     const QByteArray entry = Bytes().str(row.entry).raw(row.value);
     if (row.listFile) {
+        const Bytes list = Bytes().raw("TPF0").str("TComboBox").str("GRL").raw(entry);
         putFile(QStringLiteral("ShiftPoints.csp"),
-                Bytes().raw("TPF0").str("TComboBox").str("GRL").raw(entry).str("Items.Strings")
-                    .hex({1, 6}).str("Evil").hex({0, 0, 0}));
+                Bytes(list).str("Items.Strings").hex({1, 6}).str("Evil").hex({0, 0, 0}));
         show();
     } else {
         putFile(QStringLiteral("Bad.csp"),
