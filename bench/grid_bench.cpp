@@ -24,6 +24,12 @@ namespace {
 
 const QString Country = QStringLiteral("Bigland");
 
+// Three sizes of the country, and the line fitted through them.
+void countrySizes(benchmark::internal::Benchmark* b) {
+    b->Arg(30000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);
+    b->Complexity(benchmark::oN);
+}
+
 // Writes world.db with the given number of cities of one country.
 bool writeDatabase(const QString& path, int cities) {
     const QString name = QUuid::createUuid().toString();
@@ -83,12 +89,7 @@ void BM_LoadCitiesOfOneCountry(benchmark::State& state) {
     setToolSettingsFile(QString());
     state.SetComplexityN(cities);
 }
-BENCHMARK(BM_LoadCitiesOfOneCountry)
-    ->Arg(30000)
-    ->Arg(100000)
-    ->Arg(300000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadCitiesOfOneCountry)->Apply(countrySizes);
 
 void BM_FillCityGrid(benchmark::State& state) {
     const int cities = static_cast<int>(state.range(0));
@@ -111,12 +112,7 @@ void BM_FillCityGrid(benchmark::State& state) {
     }
     state.SetComplexityN(cities);
 }
-BENCHMARK(BM_FillCityGrid)
-    ->Arg(30000)
-    ->Arg(100000)
-    ->Arg(300000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_FillCityGrid)->Apply(countrySizes);
 
 }  // namespace
 

@@ -61,19 +61,21 @@ TEST_F(LabeledEditTest, LabelTakesTheWindowFontUnlessItHasItsOwn) {
 
 TEST_F(LabeledEditTest, CraftedBoundsKeepEveryEdge) {
     LabelProbe w(probeJson);
-    const QRect cases[] = {
+    const struct {
+        int left, top, width, height;
+    } cases[] = {
         {INT_MAX - 5, 0, 100, 21},
         {0, INT_MAX - 5, 100, 21},
         {INT_MIN, INT_MIN, 100, 21},
         {0, 0, INT_MAX, INT_MAX},
         {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
     };
-    for (const QRect& r : cases) {
-        SCOPED_TRACE(::testing::Message() << r.x() << "," << r.y());
-        w.leA->setBounds(r.x(), r.y(), r.width(), r.height());
+    for (const auto& r : cases) {
+        SCOPED_TRACE(::testing::Message() << r.left << "," << r.top);
+        w.leA->setBounds(r.left, r.top, r.width, r.height);
         EXPECT_TRUE(edgesHold(w.leA));
         EXPECT_TRUE(edgesHold(w.leA->EditLabel()));
-        w.leA->EditLabel()->setBounds(r.x(), r.y(), r.width(), r.height());
+        w.leA->EditLabel()->setBounds(r.left, r.top, r.width, r.height);
         EXPECT_TRUE(edgesHold(w.leA->EditLabel()));
     }
 }
