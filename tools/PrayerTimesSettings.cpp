@@ -361,14 +361,11 @@ void TfSettings::runCityQuery(const QString& statement, const QStringList& value
 
 void TfSettings::showCityRows(const QList<QStringList>& rows) {
     sgCity->setFixedRows(1);
-    sgCity->setRowCount(1 + std::max<int>(1, static_cast<int>(rows.size())));
+    // Below the titles one row per city, or one empty row.
+    sgCity->fillRows(1, rows.isEmpty() ? QList<QStringList>{QStringList()} : rows);
     sgCity->setCells(0, 0, QStringLiteral("City"));
     sgCity->setCells(1, 0, QStringLiteral("Latitude"));
     sgCity->setCells(2, 0, QStringLiteral("Longitude"));
-    for (int c = 0; c < 3; ++c) sgCity->setCells(c, 1, QString());
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < 3; ++c) sgCity->setCells(c, r + 1, rows[r][c]);
-    }
     sizeCityColumns();
     sgCity->setSelection({0, 1, 2, 1});
 }

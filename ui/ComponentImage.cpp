@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QtEndian>
+#include <limits>
 
 #include "runtime/Errors.h"
 #include "ui/Control.h"
@@ -63,6 +64,26 @@ bool charsetFromName(const QString& name, int& value) {
         }
     }
     return false;
+}
+
+// The values a stored integer may take: positions and spacings within ±MaxExtent, sizes
+// within 0..MaxExtent, font heights within ±MaxExtent; other integers are not limited.
+struct IntegerRange {
+    qint32 min = std::numeric_limits<qint32>::min();
+    qint32 max = std::numeric_limits<qint32>::max();
+};
+
+IntegerRange integerRange(const ClassInfo* owner, const QString& name) {
+    const IntegerRange signedExtent{-MaxExtent, MaxExtent};
+    if (owner == &props::fontClass()) {
+        if (name == QLatin1String("Height") || name == QLatin1String("Size")) return signedExtent;
+        return {};
+    }
+    if (name == QLatin1String("Left") || name == QLatin1String("Top") ||
+        name == QLatin1String("LabelSpacing"))
+        return signedExtent;
+    if (name == QLatin1String("Width") || name == QLatin1String("Height")) return {0, MaxExtent};
+    return {};
 }
 
 [[noreturn]] void readError() {
@@ -345,9 +366,15 @@ void ImageReader::readProperty(QObject* component, const QString& componentName,
         const quint8 type = readByte();
         QVariant value;
         switch (prop->kind) {
-            case PropKind::Integer:
-                value = readIntegerPayload(type);
+            case PropKind::Integer: {
+                // Files come from other machines: a value no control can take is refused
+                // before anything is sized by it.
+                const qint32 v = readIntegerPayload(type);
+                const IntegerRange range = integerRange(cls, prop->name);
+                if (v < range.min || v > range.max) invalidValue();
+                value = v;
                 break;
+            }
             case PropKind::Text: {
                 QString s;
                 if (!textValue(type, s)) invalidValue();

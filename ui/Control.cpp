@@ -222,8 +222,13 @@ void TControl::forEachChildControl(const std::function<void(TControl*)>& f) cons
     walk(self_);
 }
 
+QRect boundedRect(int left, int top, int width, int height) {
+    return QRect(std::clamp(left, -MaxExtent, MaxExtent), std::clamp(top, -MaxExtent, MaxExtent),
+                 std::clamp(width, 0, MaxExtent), std::clamp(height, 0, MaxExtent));
+}
+
 void TControl::setBounds(int left, int top, int width, int height) {
-    self_->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    self_->setGeometry(boundedRect(left, top, width, height));
 }
 
 void TControl::setHint(const QString& hint) {

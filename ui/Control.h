@@ -12,6 +12,10 @@ namespace ui {
 
 class Window;
 
+// The rectangle a control takes for the bounds asked: positions held within ±MaxExtent and
+// sizes within 0..MaxExtent, so that its right and bottom edges are computed without overflow.
+QRect boundedRect(int left, int top, int width, int height);
+
 // Anything a definition creates: controls and non-visual components (timers, menus).
 class TComponent {
 public:

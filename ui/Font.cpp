@@ -2,7 +2,9 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ui {
 
@@ -25,12 +27,16 @@ void TFont::setHeight(int height) {
 }
 
 int TFont::Size() const {
-    // Size = -Height * 72 / 96, rounded as the platform's MulDiv does.
-    const int h = -height_;
-    return static_cast<int>(std::lround(h * 72.0 / 96.0));
+    // Size = -Height * 72 / 96, rounded as the platform's MulDiv does; in floating point, so
+    // that no height overflows when negated.
+    return static_cast<int>(std::lround(-static_cast<double>(height_) * 72.0 / 96.0));
 }
 
-void TFont::setSize(int points) { setHeight(-static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+void TFont::setSize(int points) {
+    const long long height = -std::llround(points * 96.0 / 72.0);
+    setHeight(static_cast<int>(std::clamp<long long>(height, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max())));
+}
 
 QStringList TFont::Style() const {
     QStringList s;
@@ -93,10 +99,11 @@ bool TFont::sameAs(const TFont& o) const {
 
 QFont TFont::toQFont() const {
     QFont f(mappedFontFamily(name_));
-    int px = height_ < 0 ? -height_ : height_;
-    if (height_ > 0) px = static_cast<int>(std::lround(height_ * 0.85));  // cell height
+    // A negative height is the character height, a positive one the cell height; no font is
+    // taller than MaxExtent pixels.
+    long long px = height_ < 0 ? -static_cast<long long>(height_) : std::llround(height_ * 0.85);
     if (px <= 0) px = 11;
-    f.setPixelSize(px);
+    f.setPixelSize(static_cast<int>(std::min<long long>(px, MaxExtent)));
     f.setBold(bold_);
     f.setItalic(italic_);
     f.setUnderline(underline_);

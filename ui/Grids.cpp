@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 #include "ui/PropertyLists.h"
 
@@ -53,26 +54,45 @@ QTableWidgetItem* TStringGrid::cellItem(int col, int row) {
     QTableWidgetItem* it = item(row, col);
     if (!it) {
         it = new QTableWidgetItem;
+        styleCell(it, col, row);
         setItem(row, col, it);
     }
     return it;
 }
 
-void TStringGrid::refreshCells() {
-    const QColor fixed = toQColor(fixedColor_);
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            QTableWidgetItem* it = cellItem(c, r);
-            if (isFixed(c, r)) {
-                it->setFlags(Qt::ItemIsEnabled);
-                it->setBackground(fixed);
-            } else {
-                Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                if (options_.contains(QStringLiteral("goEditing"))) f |= Qt::ItemIsEditable;
-                it->setFlags(f);
-                it->setBackground(QBrush());
+void TStringGrid::styleCell(QTableWidgetItem* it, int col, int row) const {
+    if (isFixed(col, row)) {
+        it->setFlags(Qt::ItemIsEnabled);
+        it->setBackground(toQColor(fixedColor_));
+    } else {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (options_.contains(QStringLiteral("goEditing"))) f |= Qt::ItemIsEditable;
+        it->setFlags(f);
+        // A cell that was fixed loses its colour; a new one is given none.
+        if (it->data(Qt::BackgroundRole).isValid()) it->setBackground(QBrush());
+    }
+}
+
+void TStringGrid::fillFrom(int top, int firstRow, const QList<QStringList>& rows) {
+    if (top >= rowCount()) return;
+    {
+        // The views hear of the whole block once, not of every cell.
+        const QSignalBlocker quiet(model());
+        for (int r = top; r < rowCount(); ++r) {
+            const qsizetype k = r - firstRow;
+            for (int c = 0; c < columnCount(); ++c) {
+                QTableWidgetItem* it = cellItem(c, r);
+                if (k >= 0 && k < rows.size()) it->setText(rows[k].value(c));
             }
         }
+    }
+    emit model()->dataChanged(model()->index(top, 0),
+                              model()->index(rowCount() - 1, columnCount() - 1));
+}
+
+void TStringGrid::refreshCells() {
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) styleCell(cellItem(c, r), c, r);
         setRowHeight(r, defaultRowHeight_);
     }
     keepSelection();
@@ -82,20 +102,35 @@ void TStringGrid::setColCount(int n) {
     const int old = columnCount();
     setColumnCount(std::max(1, n));
     for (int c = old; c < columnCount(); ++c) setColumnWidth(c, defaultColWidth_);
-    refreshCells();
+    // Only the new cells need their look; the others keep theirs.
+    fillFrom(0, rowCount(), {});
+    keepSelection();
 }
 
 void TStringGrid::setRowCount(int n) {
+    const int old = rowCount();
     QTableWidget::setRowCount(std::max(1, n));
-    refreshCells();
+    fillFrom(old, rowCount(), {});
+    keepSelection();
+}
+
+void TStringGrid::fillRows(int firstRow, const QList<QStringList>& rows) {
+    firstRow = std::max(0, firstRow);
+    const int old = rowCount();
+    QTableWidget::setRowCount(
+        static_cast<int>(std::clamp<qsizetype>(firstRow + rows.size(), 1, INT_MAX)));
+    fillFrom(std::min(old, firstRow), firstRow, rows);
+    keepSelection();
 }
 
 void TStringGrid::setFixedCols(int n) {
+    if (std::max(0, n) == fixedCols_) return;
     fixedCols_ = std::max(0, n);
     refreshCells();
 }
 
 void TStringGrid::setFixedRows(int n) {
+    if (std::max(0, n) == fixedRows_) return;
     fixedRows_ = std::max(0, n);
     refreshCells();
 }

@@ -35,6 +35,11 @@ public:
     int FixedRows() const { return fixedRows_; }
     void setFixedRows(int n);
 
+    // Sets the row count to firstRow + rows.size() and writes the rows from firstRow on, one
+    // list of cell texts per row (cells past the end of a list are emptied): the row count
+    // changes once and each cell is written once, so a long list fills in linear time.
+    void fillRows(int firstRow, const QList<QStringList>& rows);
+
     QString Cells(int col, int row) const;
     void setCells(int col, int row, const QString& text);
     // A column as a list of its cells, top to bottom.
@@ -87,6 +92,12 @@ protected:
 
 private:
     QTableWidgetItem* cellItem(int col, int row);
+    // Flags and background of a cell by its place: fixed or not, editable with goEditing.
+    void styleCell(QTableWidgetItem* it, int col, int row) const;
+    // Gives the rows from top on the cells they lack and the rows from firstRow on the texts
+    // of rows, one list per row, in one pass.
+    void fillFrom(int top, int firstRow, const QList<QStringList>& rows);
+    // Gives every cell its look again (after a change of the fixed area or the options).
     void refreshCells();
     void keepSelection();
     bool isFixed(int col, int row) const;

@@ -431,7 +431,7 @@ void TLabel::adjustToCaption() {
 }
 
 void TLabel::setBounds(int left, int top, int width, int height) {
-    QLabel::setGeometry(left, top, std::max(0, width), std::max(0, height));
+    QLabel::setGeometry(boundedRect(left, top, width, height));
     adjustToCaption();
 }
 
@@ -552,27 +552,34 @@ void TLabeledEdit::placeLabel() {
         label_->setParent(parentWidget());
         label_->setVisible(!isHidden());
     }
-    const int lw = label_->width();
-    const int lh = label_->height();
-    int lx = x();
-    int ly = y();
+    // In 64 bits: a spacing of any int value moves the label without overflow.
+    const qint64 ex = x();
+    const qint64 ey = y();
+    const qint64 ew = width();
+    const qint64 eh = height();
+    const qint64 lw = label_->width();
+    const qint64 lh = label_->height();
+    const qint64 spacing = spacing_;
+    qint64 lx = ex;
+    qint64 ly = ey;
     switch (position_) {
         case LabelPosition::lpAbove:
-            ly = y() - lh - spacing_;
+            ly = ey - lh - spacing;
             break;
         case LabelPosition::lpBelow:
-            ly = y() + height() + spacing_;
+            ly = ey + eh + spacing;
             break;
         case LabelPosition::lpLeft:
-            lx = x() - lw - spacing_;
-            ly = y() + (height() - lh) / 2;
+            lx = ex - lw - spacing;
+            ly = ey + (eh - lh) / 2;
             break;
         case LabelPosition::lpRight:
-            lx = x() + width() + spacing_;
-            ly = y() + (height() - lh) / 2;
+            lx = ex + ew + spacing;
+            ly = ey + (eh - lh) / 2;
             break;
     }
-    label_->move(lx, ly);
+    label_->move(static_cast<int>(std::clamp<qint64>(lx, -MaxExtent, MaxExtent)),
+                 static_cast<int>(std::clamp<qint64>(ly, -MaxExtent, MaxExtent)));
 }
 
 void TLabeledEdit::loaded() {

@@ -101,6 +101,10 @@ enum class MouseButton { mbLeft, mbRight, mbMiddle };
 
 enum class CloseAction { caNone, caHide, caFree, caMinimize };
 
+// The largest position (of either sign), size or font height a control takes: so far inside
+// the int range that the edges of a rectangle never overflow.
+inline constexpr int MaxExtent = 32767;
+
 // Virtual key codes as handlers receive them.
 namespace vk {
 inline constexpr quint16 Back = 0x08;

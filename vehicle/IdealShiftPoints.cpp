@@ -253,6 +253,8 @@ QString TSP::dataFolder() {
 
 bool TSP::isPlainFileName(const QString& name) {
     if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")) return false;
+    // The list's own file is no car file, in any letter case.
+    if ((name + CarFileExtension).compare(ListFileName, Qt::CaseInsensitive) == 0) return false;
     return !name.contains(u'\\') && !name.contains(u'/') && !name.contains(u':');
 }
 

@@ -63,7 +63,8 @@ public:
 
     // The folder of the car files and the list file: ExeFolder + "Data/".
     static QString dataFolder();
-    // Whether a name can serve as a plain file name inside the Data folder.
+    // Whether a name can serve as a plain file name of a car inside the Data folder (not the
+    // list file's).
     static bool isPlainFileName(const QString& name);
     // The edits a car file holds, in file order.
     std::vector<ui::TEdit*> presetEdits() const;

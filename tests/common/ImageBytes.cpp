@@ -22,6 +22,14 @@ Bytes& Bytes::hex(std::initializer_list<int> bytes) {
     return *this;
 }
 
+Bytes& Bytes::int32(qint32 value) {
+    char b[4];
+    qToLittleEndian(value, b);
+    data_.append(static_cast<char>(4));
+    data_.append(b, 4);
+    return *this;
+}
+
 QByteArray carListImage(const QStringList& items) {
     Bytes expected = Bytes()
                      .raw("TPF0")

@@ -15,6 +15,8 @@ public:
     Bytes& raw(const QByteArray& bytes);
     Bytes& str(const QByteArray& shortString);
     Bytes& hex(std::initializer_list<int> bytes);
+    // A 32-bit integer value: its type byte and four bytes, little-endian.
+    Bytes& int32(qint32 value);
     operator QByteArray() const { return data_; }
     const QByteArray& data() const { return data_; }
 

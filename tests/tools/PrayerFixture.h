@@ -47,6 +47,7 @@ inline void writeCityDatabase(const QString& path, const QList<CityRow>& rows = 
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE World (Country TEXT, City TEXT, latitude REAL, "
                                           "longitude REAL, Population INTEGER)")));
+        ASSERT_TRUE(db.transaction());
         for (const CityRow& r : rows) {
             ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO World VALUES (?, ?, ?, ?, 1000)")));
             q.addBindValue(r.country);
@@ -55,6 +56,7 @@ inline void writeCityDatabase(const QString& path, const QList<CityRow>& rows = 
             q.addBindValue(r.longitude);
             ASSERT_TRUE(q.exec());
         }
+        ASSERT_TRUE(db.commit());
         db.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -410,6 +410,58 @@ TEST_F(SettingsTest, DoubleClickOnAnEmptyRowDoesNothing) {
     EXPECT_EQ(w->eTimeZone->Text(), QStringLiteral("3.0"));
 }
 
+// A long list, a short one, the long one again and none: the grid grows, shrinks and grows
+// back, its title row fixed, every city row down to the last selectable and the first chosen.
+TEST_F(SettingsTest, LongAndShortCityListsFillTheWholeGrid) {
+    constexpr int Towns = 4000;
+    QList<prayertest::CityRow> cities = prayertest::fixtureCities();
+    for (int i = 0; i < Towns; ++i)
+        cities.append(
+            {QStringLiteral("Bigland"), QStringLiteral("Town %1").arg(i), 10.5, i + 0.25});
+    prayertest::writeCityDatabase(folder.filePath(QStringLiteral("world.db")), cities);
+    QDir::setCurrent(folder.path());
+    open();
+    const QStringList titles{"City", "Latitude", "Longitude"};
+    const QStringList firstTown{"Town 0", "10.5", "0.25"};
+    const QStringList lastTown{"Town 3999", "10.5", "3999.25"};
+    const struct {
+        const char* country;
+        int rows;
+        QStringList first, last;
+    } loads[] = {
+        {"Bigland", Towns, firstTown, lastTown},
+        {"Kuwait", 3, {"Kuwait City", "29.36972", "47.97833"}, {"Al Jahra", "29.3375", "47.65806"}},
+        {"Bigland", Towns, firstTown, lastTown},
+        {"Atlantis", 1, {"", "", ""}, {"", "", ""}},
+    };
+    ui::TStringGrid* grid = w->sgCity;
+    const QColor fixed = ui::toQColor(grid->FixedColor());
+    for (const auto& l : loads) {
+        SCOPED_TRACE(l.country);
+        load(QString::fromUtf8(l.country), QString());
+        ASSERT_EQ(grid->RowCount(), l.rows + 1);
+        const QList<QStringList> rows = gridRows();
+        EXPECT_EQ(rows[0], titles);
+        EXPECT_EQ(rows[1], l.first);
+        EXPECT_EQ(rows.last(), l.last);
+        EXPECT_EQ(grid->FixedRows(), 1);
+        EXPECT_EQ(grid->Selection(), (ui::GridRect{0, 1, 2, 1}));
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_FALSE(grid->item(0, c)->flags() & Qt::ItemIsSelectable);
+            EXPECT_EQ(grid->item(0, c)->background().color(), fixed);
+            EXPECT_TRUE(grid->item(l.rows, c)->flags() & Qt::ItemIsSelectable);
+            EXPECT_EQ(grid->item(l.rows, c)->background().style(), Qt::NoBrush);
+        }
+        // The user picks the last city.
+        w->cbCity->setText(QStringLiteral("before"));
+        grid->scrollToItem(grid->item(l.rows, 0));
+        doubleClickRow(l.rows);
+        EXPECT_EQ(grid->Selection(), (ui::GridRect{0, l.rows, 2, l.rows}));
+        EXPECT_EQ(w->cbCity->Text(), l.last[0].isEmpty() ? QStringLiteral("before") : l.last[0]);
+        EXPECT_TRUE(dialogs.calls.empty());
+    }
+}
+
 TEST_F(SettingsTest, TheConnectionIsReadOnly) {
     const QString path = folder.filePath(QStringLiteral("world.db"));
     openWithDatabaseHere();

@@ -482,6 +482,76 @@ INSTANTIATE_TEST_SUITE_P(
                  "Invalid property value"}),
     qvtest::RowName{});
 
+struct RangeRow {
+    const char* name;
+    const char* entry;
+    qint32 value;
+    bool read;  // within its range: read and applied
+    std::function<int(ImageProbe&)> current;
+};
+
+QVTEST_PRINTS_NAME(RangeRow);
+
+class IntegerRanges : public ComponentImageTest, public ::testing::WithParamInterface<RangeRow> {};
+
+// Positions and spacing stay within ±32767, sizes within 0..32767, font heights within ±32767;
+// a value beyond is invalid and changes nothing.
+TEST_P(IntegerRanges, ValuesBeyondTheRangeAreInvalid) {
+    const RangeRow& row = GetParam();
+    const int before = row.current(w);
+    const QByteArray image = Bytes()
+                                 .raw("TPF0")
+                                 .str("TLabeledEdit")
+                                 .str("eTD")
+                                 .str(row.entry)
+                                 .int32(row.value)
+                                 .hex({0, 0});
+    const QString owner = QString::fromLatin1(row.entry).contains(QStringLiteral("Font."))
+                              ? QStringLiteral("TFont")
+                              : QStringLiteral("eTD");
+    EXPECT_EQ(readInto(image, w.eTD),
+              row.read ? QString()
+                       : QStringLiteral("Error reading %1.%2: Invalid property value")
+                             .arg(owner, QString::fromLatin1(row.entry)));
+    EXPECT_EQ(row.current(w), row.read ? row.value : before);
+    EXPECT_FALSE(w.eTD->loading());
+}
+
+auto left = [](ImageProbe& w) { return w.eTD->Left(); };
+auto top = [](ImageProbe& w) { return w.eTD->Top(); };
+auto width = [](ImageProbe& w) { return w.eTD->Width(); };
+auto height = [](ImageProbe& w) { return w.eTD->Height(); };
+auto spacing = [](ImageProbe& w) { return w.eTD->LabelSpacing(); };
+auto fontHeight = [](ImageProbe& w) { return w.eTD->Font()->Height(); };
+auto labelFontHeight = [](ImageProbe& w) { return w.eTD->EditLabel()->Font()->Height(); };
+auto labelWidth = [](ImageProbe& w) { return w.eTD->EditLabel()->Width(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, IntegerRanges,
+    ::testing::Values(RangeRow{"leftLowest", "Left", -32767, true, left},
+                      RangeRow{"leftBelow", "Left", -32768, false, left},
+                      RangeRow{"leftHighest", "Left", 32767, true, left},
+                      RangeRow{"leftAbove", "Left", 32768, false, left},
+                      RangeRow{"leftMin", "Left", INT_MIN, false, left},
+                      RangeRow{"topAbove", "Top", 0x3FFFFFFF, false, top},
+                      RangeRow{"topBelow", "Top", -40000, false, top},
+                      RangeRow{"widthZero", "Width", 0, true, width},
+                      RangeRow{"widthNegative", "Width", -1, false, width},
+                      RangeRow{"widthMax", "Width", INT_MAX, false, width},
+                      RangeRow{"heightHighest", "Height", 32767, true, height},
+                      RangeRow{"heightHuge", "Height", 8000000, false, height},
+                      RangeRow{"heightAbove", "Height", 32768, false, height},
+                      RangeRow{"labelWidthAbove", "EditLabel.Width", 32768, false, labelWidth},
+                      RangeRow{"spacingLowest", "LabelSpacing", -32767, true, spacing},
+                      RangeRow{"spacingMin", "LabelSpacing", INT_MIN, false, spacing},
+                      RangeRow{"spacingAbove", "LabelSpacing", 32768, false, spacing},
+                      RangeRow{"fontHeightLowest", "Font.Height", -32767, true, fontHeight},
+                      RangeRow{"fontHeightBelow", "Font.Height", -32768, false, fontHeight},
+                      RangeRow{"fontHeightAbove", "Font.Height", 32768, false, fontHeight},
+                      RangeRow{"labelFontHeightMin", "EditLabel.Font.Height", INT_MIN, false,
+                               labelFontHeight}),
+    qvtest::RowName{});
+
 TEST_F(ComponentImageTest, EntriesBeforeAFaultStayApplied) {
     const QByteArray image = eR2Head()
                                  .str("Left")

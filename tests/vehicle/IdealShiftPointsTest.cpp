@@ -907,8 +907,35 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveRefusesName,
                                            BadNameRow{"empty", ""}, BadNameRow{"slash", "../Evil"},
                                            BadNameRow{"backslash", "a\\b"},
                                            BadNameRow{"colon", "c:d"}, BadNameRow{"dot", "."},
-                                           BadNameRow{"dots", ".."}),
+                                           BadNameRow{"dots", ".."},
+                                           BadNameRow{"listFile", "ShiftPoints"},
+                                           BadNameRow{"listFileOtherCase", "sHIFTpOINTS"}),
                          qvtest::RowName{});
+
+// The list file is no car file: under its own name nothing is saved over it or loaded from it.
+TEST_F(ShiftPointsTest, ListFileNameIsNoCarName) {
+    save(QStringLiteral("Alpha"));
+    SP->Close();
+    const QByteArray list = fileBytes(QStringLiteral("ShiftPoints.csp"));
+    for (const QString& name : {QStringLiteral("ShiftPoints"), QStringLiteral("shiftpoints")}) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs.clear();
+        save(name);
+        dialogs.answers.push_back(ui::mrNo);
+        load(name);
+        EXPECT_EQ(dialogs.texts(DialogCall::Kind::MessageDlg),
+                  QStringList({QStringLiteral("Enter a Car Name: ") + name,
+                               name + QStringLiteral(" Not found!\nRemove from list?")}));
+        EXPECT_TRUE(errors().isEmpty());
+        EXPECT_EQ(fileBytes(QStringLiteral("ShiftPoints.csp")), list);
+        EXPECT_EQ(QDir(dataPath()).entryList(QDir::Files),
+                  QStringList({"Alpha.csp", "ShiftPoints.csp"}));
+    }
+    SP->Hide();
+    show();
+    EXPECT_EQ(SP->GRL->Items(), builtInItems + QStringList{"Alpha"});
+    EXPECT_TRUE(errors().isEmpty());
+}
 
 TEST_F(ShiftPointsTest, LoadOfAMissingNameAnsweredYesRemovesIt) {
     dialogs.answers.push_back(ui::mrYes);
@@ -1136,6 +1163,78 @@ TEST_F(ShiftPointsTest, GarbageFilesEndInAReadError) {
         EXPECT_TRUE(allowed.match(errors()[0]).hasMatch()) << errors()[0].toStdString();
     }
 }
+
+struct OutOfRangeRow {
+    const char* name;
+    bool listFile;  // else the first image of a car file
+    const char* entry;
+    QByteArray value;
+    const char* message;
+};
+QVTEST_PRINTS_NAME(OutOfRangeRow);
+
+class OutOfRangeValue : public ShiftPointsTest,
+                        public ::testing::WithParamInterface<OutOfRangeRow> {};
+
+// A position, size, spacing or font height no window has is a read error: nothing of it is
+// applied, no calculation follows, and the window goes on working.
+TEST_P(OutOfRangeValue, IsAnInvalidValueAndTheWindowGoesOn) {
+    const OutOfRangeRow& row = GetParam();
+    ui::TLabeledEdit* g1 = SP->eG[1];
+    const QRect box = SP->GRL->asWidget()->geometry();
+    const QRect label = g1->EditLabel()->asWidget()->geometry();
+    const int spacing = g1->LabelSpacing();
+    const int labelFont = g1->EditLabel()->Font()->Height();
+    const int font = g1->Font()->Height();
+    const QByteArray entry = Bytes().str(row.entry).raw(row.value);
+    if (row.listFile) {
+        const Bytes list = Bytes().raw("TPF0").str("TComboBox").str("GRL").raw(entry);
+        putFile(QStringLiteral("ShiftPoints.csp"),
+                Bytes(list).str("Items.Strings").hex({1, 6}).str("Evil").hex({0, 0, 0}));
+        show();
+    } else {
+        putFile(QStringLiteral("Bad.csp"),
+                Bytes().raw("TPF0").str("TLabeledEdit").str("eG1").raw(entry).hex({0, 0}));
+        load(QStringLiteral("Bad"));
+    }
+    EXPECT_TRUE(SP->Visible());
+    EXPECT_EQ(errors(), QStringList{QString::fromUtf8(row.message)});
+    EXPECT_EQ(SP->GRL->asWidget()->geometry(), box);
+    EXPECT_EQ(SP->GRL->Items(), builtInItems);
+    EXPECT_EQ(g1->EditLabel()->asWidget()->geometry(), label);
+    EXPECT_EQ(g1->LabelSpacing(), spacing);
+    EXPECT_EQ(g1->EditLabel()->Font()->Height(), labelFont);
+    EXPECT_EQ(g1->Font()->Height(), font);
+    EXPECT_EQ(results(), QStringList());
+
+    dialogs.clear();
+    save(QStringLiteral("Alpha"));
+    load(QStringLiteral("Alpha"));
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(SP->GRL->Items(), builtInItems + QStringList{"Alpha"});
+    EXPECT_EQ(results(), defaultResults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OutOfRangeValue,
+    ::testing::Values(
+        OutOfRangeRow{"boxHeightHuge", true, "Height", Bytes().int32(8000000),
+                      "Error reading GRL.Height: Invalid property value."},
+        OutOfRangeRow{"boxHeightNearOverflow", true, "Height", Bytes().int32(0x3FFFFFFF),
+                      "Error reading GRL.Height: Invalid property value."},
+        OutOfRangeRow{"boxWidthNegative", true, "Width", QByteArray::fromHex("02ff"),
+                      "Error reading GRL.Width: Invalid property value."},
+        OutOfRangeRow{"boxLeftBelow", true, "Left", QByteArray::fromHex("030080"),
+                      "Error reading GRL.Left: Invalid property value."},
+        OutOfRangeRow{"boxTopMax", true, "Top", Bytes().int32(INT_MAX),
+                      "Error reading GRL.Top: Invalid property value."},
+        OutOfRangeRow{"labelSpacingMin", false, "LabelSpacing", Bytes().int32(INT_MIN),
+                      "Error reading eG1.LabelSpacing: Invalid property value."},
+        OutOfRangeRow{"labelFontHeightMin", false, "EditLabel.Font.Height", Bytes().int32(INT_MIN),
+                      "Error reading TFont.EditLabel.Font.Height: Invalid property value."},
+        OutOfRangeRow{"fontHeightAbove", false, "Font.Height", Bytes().int32(40000),
+                      "Error reading TFont.Font.Height: Invalid property value."}),
+    qvtest::RowName{});
 
 TEST_F(ShiftPointsTest, DamagedListFileStillShowsTheWindow) {
     putFile(QStringLiteral("ShiftPoints.csp"),
