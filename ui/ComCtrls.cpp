@@ -194,9 +194,7 @@ void TDateTimePicker::closeUp() {
 }
 
 void TDateTimePicker::applyColor() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
-    setPalette(pal);
+    showPaletteColor(this, {QPalette::Base}, toQColor(effectiveColor()));
 }
 
 void TDateTimePicker::loaded() {

@@ -168,9 +168,7 @@ int TEdit::SelLength() const { return hasSelectedText() ? static_cast<int>(selec
 void TEdit::setSelLength(int length) { setSelection(SelStart(), length); }
 
 void TEdit::applyColor() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
-    setPalette(pal);
+    showPaletteColor(this, {QPalette::Base}, toQColor(effectiveColor()));
 }
 
 void TEdit::applyFont() {
@@ -364,9 +362,7 @@ void TLabel::setBounds(int left, int top, int width, int height) {
 void TLabel::applyColor() {
     const bool opaque = !transparent_ && !parentColor_;
     setAutoFillBackground(opaque);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(effectiveColor()));
-    setPalette(pal);
+    showPaletteColor(this, {QPalette::Window}, toQColor(effectiveColor()));
 }
 
 void TLabel::applyFont() {
@@ -740,9 +736,7 @@ bool TMemo::event(QEvent* e) {
 }
 
 void TMemo::applyColor() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
-    setPalette(pal);
+    showPaletteColor(this, {QPalette::Base}, toQColor(effectiveColor()));
 }
 
 void TMemo::applyFont() {
