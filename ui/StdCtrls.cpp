@@ -8,6 +8,7 @@
 #include <QTextCursor>
 
 #include "ui/Menus.h"
+#include "ui/Pictures.h"
 #include "ui/PropertyLists.h"
 #include "ui/Strings.h"
 
@@ -792,13 +793,8 @@ const ClassInfo& TMemo::classInfo() {
 
 // ---------------------------------------------------------------- buttons
 
-static QIcon iconOf(const QString& resource) {
-    if (resource.isEmpty()) return {};
-    return QIcon(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource);
-}
-
 static QSize pixmapSizeOf(const QString& resource) {
-    const QPixmap p(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource);
+    const QPixmap& p = resourcePixmap(resource);
     return p.isNull() ? QSize(16, 16) : p.size();
 }
 
@@ -823,7 +819,7 @@ void TButton::setPopupMenu(const QString& name) {
 
 void TButton::setGlyph(const QString& resource) {
     glyph_ = resource;
-    setIcon(iconOf(resource));
+    setIcon(resourceIcon(resource));
     setIconSize(pixmapSizeOf(resource));
 }
 
@@ -891,7 +887,7 @@ void TSpeedButton::setCaption(const QString& c) {
 
 void TSpeedButton::setGlyph(const QString& resource) {
     glyph_ = resource;
-    setIcon(iconOf(resource));
+    setIcon(resourceIcon(resource));
     setIconSize(pixmapSizeOf(resource));
     setCaption(caption_);
 }
