@@ -257,6 +257,13 @@ bool TControl::effectiveShowHint() const {
 }
 
 void TControl::refreshToolTips() {
+    // While loading, each control takes its tooltip once it is loaded.
+    if (loading_) return;
+    refreshToolTip();
+    forEachChildControl([](TControl* child) { child->refreshToolTips(); });
+}
+
+void TControl::refreshToolTip() {
     QString tip;
     if (effectiveShowHint()) {
         tip = hint_;
@@ -265,7 +272,6 @@ void TControl::refreshToolTips() {
         tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
     self_->setToolTip(tip);
-    forEachChildControl([](TControl* child) { child->refreshToolTips(); });
 }
 
 TColor TControl::inheritedColor() const {
@@ -379,7 +385,8 @@ void TControl::Click() {
 
 void TControl::loaded() {
     if (styleDeferred_) showStyle();
-    refreshToolTips();
+    // The controls inside, if any, are loaded after this one and take their own.
+    refreshToolTip();
     if (OnMouseMove) self_->setMouseTracking(true);
 }
 

@@ -21,7 +21,7 @@ public:
     virtual void loaded() {}
     // While a definition or an image loads, events are not fired.
     bool loading() const { return loading_; }
-    void setLoading(bool on) { loading_ = on; }
+    virtual void setLoading(bool on) { loading_ = on; }
     static TComponent* of(QObject* object) { return dynamic_cast<TComponent*>(object); }
 
 protected:
@@ -75,6 +75,8 @@ public:
     bool effectiveShowHint() const;
     // Recomputes the tooltips of this control and of all controls inside it.
     void refreshToolTips();
+    // Recomputes this control's own tooltip.
+    void refreshToolTip();
 
     TColor Color() const { return color_; }
     void setColor(TColor color);

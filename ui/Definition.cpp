@@ -340,7 +340,6 @@ void loadWindowDefinition(Window* window, const Binder& binder, const QJsonObjec
             c->loaded();
         }
     }
-    window->refreshToolTips();
     window->finishLoading();
 }
 

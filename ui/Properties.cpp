@@ -7,9 +7,20 @@
 
 namespace ui {
 
+namespace {
+
+// Names match whatever their case; most differ in length or first letter already.
+bool sameName(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    if (!a.isEmpty() && a.front().toCaseFolded() != b.front().toCaseFolded()) return false;
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 std::size_t ClassInfo::propertyIndex(QStringView n) const {
     for (std::size_t i = 0; i < properties.size(); ++i) {
-        if (n.compare(properties[i].name, Qt::CaseInsensitive) == 0) return i;
+        if (sameName(n, properties[i].name)) return i;
     }
     return properties.size();
 }
@@ -21,7 +32,7 @@ const PropertyInfo* ClassInfo::property(QStringView n) const {
 
 const EventInfo* ClassInfo::event(QStringView n) const {
     for (const auto& e : events) {
-        if (n.compare(e.name, Qt::CaseInsensitive) == 0) return &e;
+        if (sameName(n, e.name)) return &e;
     }
     return nullptr;
 }

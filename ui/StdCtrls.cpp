@@ -498,12 +498,17 @@ void TLabeledEdit::placeLabel() {
     label_->move(lx, ly);
 }
 
+void TLabeledEdit::setLoading(bool on) {
+    TEdit::setLoading(on);
+    // The label ends loading in loaded(), after the edit.
+    if (on && label_) label_->setLoading(true);
+}
+
 void TLabeledEdit::loaded() {
     TEdit::loaded();
-    // The label is no control of the definition, so the loader does not hand it the parent's
-    // font and colour.
-    if (label_->ParentFont()) label_->parentFontChanged();
-    if (label_->ParentColor()) label_->parentColorChanged();
+    // The label is no control of the definition, so the loader does not show its font and
+    // colour (the parent's where it follows them). It fits its caption once, as it loads.
+    label_->showStyle();
     label_->setLoading(false);
     label_->loaded();
     placeLabel();
