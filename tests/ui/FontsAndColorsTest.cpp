@@ -8,7 +8,8 @@ namespace {
 // their own that is the same as the window's when the definition loads.
 class StyleWindow : public qvtest::JsonWindow {
 public:
-    StyleWindow() : qvtest::JsonWindow(QStringLiteral("TStyleProbe"), QStringLiteral("StyleProbe")) {
+    StyleWindow()
+        : qvtest::JsonWindow(QStringLiteral("TStyleProbe"), QStringLiteral("StyleProbe")) {
         load(R"({
   "class": "TStyleProbe", "name": "StyleProbe", "ClientWidth": 300, "ClientHeight": 300,
   "Font": {"Name": "MS Sans Serif", "Height": -11},
