@@ -72,17 +72,26 @@ void DistanceKeyEvents(benchmark::State& state) {
 }
 BENCHMARK(DistanceKeyEvents);
 
-// The floor: the other 39 fields receive texts computed beforehand.
-void Write39Texts(benchmark::State& state) {
-    TDistanceF* w = window();
-    const conv::ConverterGroup& g = w->converter();
+// The other 39 fields and their texts for two kilometre values, computed beforehand.
+struct PreparedTexts {
     std::vector<ui::TEdit*> fields;
     std::vector<QString> texts[2];
+};
+
+PreparedTexts prepareTexts(TDistanceF* w, long double first, long double second) {
+    const conv::ConverterGroup& g = w->converter();
+    PreparedTexts p;
     for (int i = 1; i < g.count(); ++i) {
-        fields.push_back(g.field(i));
-        texts[0].push_back(rt::floatText(1.5L * g.factor(0, i)));
-        texts[1].push_back(rt::floatText(2.5L * g.factor(0, i)));
+        p.fields.push_back(g.field(i));
+        p.texts[0].push_back(rt::floatText(first * g.factor(0, i)));
+        p.texts[1].push_back(rt::floatText(second * g.factor(0, i)));
     }
+    return p;
+}
+
+// The floor: the other 39 fields receive texts computed beforehand.
+void Write39Texts(benchmark::State& state) {
+    const auto [fields, texts] = prepareTexts(window(), 1.5L, 2.5L);
     std::size_t n = 0;
     for (auto _ : state) {
         const std::vector<QString>& t = texts[n++ & 1];
@@ -97,14 +106,7 @@ BENCHMARK(Write39Texts);
 void KeystrokeAgainstWrites(benchmark::State& state) {
     TDistanceF* w = window();
     if (!w->eKm->Focused()) state.SkipWithError("the kilometre field has no focus");
-    const conv::ConverterGroup& g = w->converter();
-    std::vector<ui::TEdit*> fields;
-    std::vector<QString> texts[2];
-    for (int i = 1; i < g.count(); ++i) {
-        fields.push_back(g.field(i));
-        texts[0].push_back(rt::floatText(3.5L * g.factor(0, i)));
-        texts[1].push_back(rt::floatText(4.5L * g.factor(0, i)));
-    }
+    const auto [fields, texts] = prepareTexts(w, 3.5L, 4.5L);
     const QString typed[2] = {QStringLiteral("1.5"), QStringLiteral("2.5")};
     using Clock = std::chrono::steady_clock;
     Clock::duration keystroke{}, writes{};

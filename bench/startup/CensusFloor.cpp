@@ -6,11 +6,11 @@
 // The launcher and the About window are shown, the loop runs until the launcher closes.
 //
 // What the program spends beyond this is the cost of its own control library.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -25,13 +25,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
+#include "Floor.h"
 #include "ui/Font.h"
 #include "ui/Types.h"
 
@@ -223,6 +223,13 @@ private:
         return it.value();
     }
 
+    void glyph(QAbstractButton* button, const QJsonObject& def) {
+        if (!def.contains(QStringLiteral("Glyph"))) return;
+        const QPixmap& p = picture(def.value(QStringLiteral("Glyph")).toString());
+        button->setIcon(QIcon(p));
+        button->setIconSize(p.size());
+    }
+
     void controls(QWidget* parent, const QJsonArray& list) {
         for (const QJsonValue& v : list) control(parent, v.toObject());
     }
@@ -250,20 +257,12 @@ private:
             w = l;
         } else if (cls == QStringLiteral("TButton") || cls == QStringLiteral("TBitBtn")) {
             auto* b = new QPushButton(text("Caption"), parent);
-            if (def.contains(QStringLiteral("Glyph"))) {
-                const QPixmap& p = picture(text("Glyph"));
-                b->setIcon(QIcon(p));
-                b->setIconSize(p.size());
-            }
+            glyph(b, def);
             w = b;
         } else if (cls == QStringLiteral("TSpeedButton")) {
             auto* b = new QToolButton(parent);
             b->setAutoRaise(def.value(QStringLiteral("Flat")).toBool());
-            if (def.contains(QStringLiteral("Glyph"))) {
-                const QPixmap& p = picture(text("Glyph"));
-                b->setIcon(QIcon(p));
-                b->setIconSize(p.size());
-            }
+            glyph(b, def);
             w = b;
         } else if (cls == QStringLiteral("TCheckBox")) {
             auto* b = new QCheckBox(text("Caption"), parent);
@@ -383,10 +382,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    int qtArgc = argc > 0 ? 1 : 0;
-    QApplication app(qtArgc, argv);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    QApplication app(floors::qtArgc(argc), argv);
+    floors::useProgramStyle();
     Census census;
     QList<QWidget*> windows;
     for (const char* name : windowOrder) windows << census.window(readForm(QLatin1String(name)));
