@@ -317,27 +317,24 @@ void TControl::setParentFont(bool follow) {
     if (follow) parentFontChanged();
 }
 
-void TControl::parentFontChanged() {
-    if (parentFont_) {
-        if (const TControl* p = parentControl()) {
-            syncingFont_ = true;
-            font_->assign(*p->Font());
-            syncingFont_ = false;
-        }
+void TControl::takeParentFont() {
+    if (!parentFont_) return;
+    if (const TControl* p = parentControl()) {
+        syncingFont_ = true;
+        font_->assign(*p->Font());
+        syncingFont_ = false;
     }
+}
+
+void TControl::parentFontChanged() {
+    takeParentFont();
     applyFont();
     forEachChildControl([](TControl* child) { child->parentFontChanged(); });
 }
 
 void TControl::showStyle() {
     styleDeferred_ = false;
-    if (parentFont_) {
-        if (const TControl* p = parentControl()) {
-            syncingFont_ = true;
-            font_->assign(*p->Font());
-            syncingFont_ = false;
-        }
-    }
+    takeParentFont();
     if (parentColor_) color_ = inheritedColor();
     applyFont();
     applyColor();
