@@ -3,13 +3,15 @@
 //
 //   build/bench/bench_distance_bench
 //
-// The ratio DistanceKeystroke / Write39Texts is the figure to watch; the absolute times depend
-// on the machine.
+// KeystrokeAgainstWrites is the figure to watch: the two, each followed by the window's
+// repaint, one after the other in every iteration, and their ratio (counter "ratio"). The
+// absolute times depend on the machine.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <chrono>
 #include <vector>
 
 #include "converters/Distance.h"
@@ -70,17 +72,26 @@ void DistanceKeyEvents(benchmark::State& state) {
 }
 BENCHMARK(DistanceKeyEvents);
 
-// The floor: the other 39 fields receive texts computed beforehand.
-void Write39Texts(benchmark::State& state) {
-    TDistanceF* w = window();
-    const conv::ConverterGroup& g = w->converter();
+// The other 39 fields and their texts for two kilometre values, computed beforehand.
+struct PreparedTexts {
     std::vector<ui::TEdit*> fields;
     std::vector<QString> texts[2];
+};
+
+PreparedTexts prepareTexts(TDistanceF* w, long double first, long double second) {
+    const conv::ConverterGroup& g = w->converter();
+    PreparedTexts p;
     for (int i = 1; i < g.count(); ++i) {
-        fields.push_back(g.field(i));
-        texts[0].push_back(rt::floatText(1.5L * g.factor(0, i)));
-        texts[1].push_back(rt::floatText(2.5L * g.factor(0, i)));
+        p.fields.push_back(g.field(i));
+        p.texts[0].push_back(rt::floatText(first * g.factor(0, i)));
+        p.texts[1].push_back(rt::floatText(second * g.factor(0, i)));
     }
+    return p;
+}
+
+// The floor: the other 39 fields receive texts computed beforehand.
+void Write39Texts(benchmark::State& state) {
+    const auto [fields, texts] = prepareTexts(window(), 1.5L, 2.5L);
     std::size_t n = 0;
     for (auto _ : state) {
         const std::vector<QString>& t = texts[n++ & 1];
@@ -89,6 +100,37 @@ void Write39Texts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 39);
 }
 BENCHMARK(Write39Texts);
+
+// A keystroke and the window's repaint, then the floor: the other 39 fields written with texts
+// computed beforehand and the same repaint; in pairs, so that both see the same load.
+void KeystrokeAgainstWrites(benchmark::State& state) {
+    TDistanceF* w = window();
+    if (!w->eKm->Focused()) state.SkipWithError("the kilometre field has no focus");
+    const auto [fields, texts] = prepareTexts(w, 3.5L, 4.5L);
+    const QString typed[2] = {QStringLiteral("1.5"), QStringLiteral("2.5")};
+    using Clock = std::chrono::steady_clock;
+    Clock::duration keystroke{}, writes{};
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const std::size_t k = n++ & 1;
+        const Clock::time_point start = Clock::now();
+        w->eKm->setText(typed[k]);
+        w->repaint();
+        const Clock::time_point middle = Clock::now();
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setText(texts[k][i]);
+        w->repaint();
+        const Clock::time_point end = Clock::now();
+        keystroke += middle - start;
+        writes += end - middle;
+    }
+    const double count = static_cast<double>(state.iterations());
+    state.counters["keystroke_us"] =
+        std::chrono::duration<double, std::micro>(keystroke).count() / count;
+    state.counters["writes_us"] = std::chrono::duration<double, std::micro>(writes).count() / count;
+    state.counters["ratio"] = std::chrono::duration<double>(keystroke).count() /
+                              std::chrono::duration<double>(writes).count();
+}
+BENCHMARK(KeystrokeAgainstWrites)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

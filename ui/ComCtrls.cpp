@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -161,13 +162,20 @@ void TDateTimePicker::setFormat(const QString& pattern) {
 }
 
 void TDateTimePicker::watchCalendar() {
+    // calendarWidget() makes the calendar: only when it is about to drop down.
     if (calendarWatched_ || !calendarWidget()) return;
     calendarWatched_ = true;
     calendarWidget()->window()->installEventFilter(this);
 }
 
+void TDateTimePicker::mousePressEvent(QMouseEvent* e) {
+    // A press on the arrow drops the calendar down.
+    if (calendarPopup()) watchCalendar();
+    QDateTimeEdit::mousePressEvent(e);
+}
+
 bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
-    if (calendarWidget() && watched == calendarWidget()->window()) {
+    if (calendarWatched_ && watched == calendarWidget()->window()) {
         if (event->type() == QEvent::Show) fire(OnDropDown, this);
         if (event->type() == QEvent::Hide) fire(OnCloseUp, this);
     }
@@ -193,18 +201,15 @@ void TDateTimePicker::dropDown() {
 }
 
 void TDateTimePicker::closeUp() {
-    if (auto* cal = calendarWidget()) cal->window()->hide();
+    if (calendarWatched_) calendarWidget()->window()->hide();
 }
 
 void TDateTimePicker::applyColor() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
-    setPalette(pal);
+    showPaletteColor(this, {QPalette::Base}, toQColor(effectiveColor()));
 }
 
 void TDateTimePicker::loaded() {
     TControl::loaded();
-    watchCalendar();
     show_();
 }
 

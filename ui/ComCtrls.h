@@ -56,11 +56,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* e) override;
     // Only the focused picker takes the wheel.
     void wheelEvent(QWheelEvent* e) override;
 
 private:
     void show_();
+    // Makes the calendar and watches it open and close; the calendar is made when it first
+    // drops down.
     void watchCalendar();
     rt::TDateTime value_ = 0;
     Kind kind_ = Kind::dtkDate;

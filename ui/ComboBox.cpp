@@ -303,10 +303,9 @@ bool TComboBox::Focused() const {
 }
 
 void TComboBox::applyColor() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
-    setPalette(pal);
-    if (isEditable()) lineEdit()->setPalette(pal);
+    showPaletteColor(this, {QPalette::Base}, toQColor(effectiveColor()));
+    // The edit shows the box's palette whole.
+    if (isEditable() && lineEdit()->palette() != palette()) lineEdit()->setPalette(palette());
 }
 
 void TComboBox::applyFont() {

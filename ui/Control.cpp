@@ -175,6 +175,10 @@ TControl::TControl(QWidget* self)
     QObject::connect(font_, &TFont::changed, self_, [this] {
         if (syncingFont_) return;
         parentFont_ = false;
+        if (loading_) {
+            styleDeferred_ = true;
+            return;
+        }
         applyFont();
         forEachChildControl([](TControl* child) { child->parentFontChanged(); });
     });
@@ -258,6 +262,13 @@ bool TControl::effectiveShowHint() const {
 }
 
 void TControl::refreshToolTips() {
+    // While loading, each control takes its tooltip once it is loaded.
+    if (loading_) return;
+    refreshToolTip();
+    forEachChildControl([](TControl* child) { child->refreshToolTips(); });
+}
+
+void TControl::refreshToolTip() {
     QString tip;
     if (effectiveShowHint()) {
         tip = hint_;
@@ -266,7 +277,6 @@ void TControl::refreshToolTips() {
         tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
     self_->setToolTip(tip);
-    forEachChildControl([](TControl* child) { child->refreshToolTips(); });
 }
 
 TColor TControl::inheritedColor() const {
@@ -278,54 +288,88 @@ TColor TControl::inheritedColor() const {
 void TControl::setColor(TColor color) {
     color_ = color;
     parentColor_ = false;
+    if (loading_) {
+        styleDeferred_ = true;
+        return;
+    }
     applyColor();
     forEachChildControl([](TControl* child) { child->parentColorChanged(); });
 }
 
 void TControl::setParentColor(bool follow) {
     parentColor_ = follow;
+    if (loading_) {
+        styleDeferred_ = true;
+        return;
+    }
     if (follow) color_ = inheritedColor();
     applyColor();
     forEachChildControl([](TControl* child) { child->parentColorChanged(); });
 }
 
 void TControl::parentColorChanged() {
-    if (!parentColor_) return;
-    color_ = inheritedColor();
+    if (parentColor_) color_ = inheritedColor();
     applyColor();
     forEachChildControl([](TControl* child) { child->parentColorChanged(); });
 }
 
 void TControl::setParentFont(bool follow) {
     parentFont_ = follow;
+    if (loading_) {
+        styleDeferred_ = true;
+        return;
+    }
     if (follow) parentFontChanged();
 }
 
-void TControl::parentFontChanged() {
+void TControl::takeParentFont() {
     if (!parentFont_) return;
     if (const TControl* p = parentControl()) {
         syncingFont_ = true;
         font_->assign(*p->Font());
         syncingFont_ = false;
     }
+}
+
+void TControl::parentFontChanged() {
+    takeParentFont();
     applyFont();
     forEachChildControl([](TControl* child) { child->parentFontChanged(); });
 }
 
+void TControl::showStyle() {
+    styleDeferred_ = false;
+    takeParentFont();
+    if (parentColor_) color_ = inheritedColor();
+    applyFont();
+    applyColor();
+}
+
+void showPaletteColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
+                      const QColor& color) {
+    const QPalette& shown = widget->palette();
+    const auto differs = [&](QPalette::ColorRole role) {
+        for (const QPalette::ColorGroup g :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (shown.color(g, role) != color) return true;
+        }
+        return false;
+    };
+    if (std::none_of(roles.begin(), roles.end(), differs)) return;
+    QPalette pal = shown;
+    for (const QPalette::ColorRole role : roles) pal.setColor(role, color);
+    widget->setPalette(pal);
+}
+
 void TControl::applyColor() {
-    QPalette pal = self_->palette();
-    pal.setColor(QPalette::Window, toQColor(effectiveColor()));
-    self_->setPalette(pal);
+    showPaletteColor(self_, {QPalette::Window}, toQColor(effectiveColor()));
 }
 
 void TControl::applyFont() {
-    self_->setFont(font_->toQFont());
-    QPalette pal = self_->palette();
-    const QColor text = toQColor(font_->Color());
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::ButtonText, text);
-    self_->setPalette(pal);
+    const QFont font = font_->toQFont();
+    if (self_->font() != font) self_->setFont(font);
+    showPaletteColor(self_, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText},
+                     toQColor(font_->Color()));
 }
 
 void TControl::setTabStop(bool stop) {
@@ -342,9 +386,9 @@ void TControl::Click() {
 }
 
 void TControl::loaded() {
-    applyFont();
-    applyColor();
-    refreshToolTips();
+    if (styleDeferred_) showStyle();
+    // The controls inside, if any, are loaded after this one and take their own.
+    refreshToolTip();
     if (OnMouseMove) self_->setMouseTracking(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -24,7 +25,7 @@ public:
     virtual void loaded() {}
     // While a definition or an image loads, events are not fired.
     bool loading() const { return loading_; }
-    void setLoading(bool on) { loading_ = on; }
+    virtual void setLoading(bool on) { loading_ = on; }
     static TComponent* of(QObject* object) { return dynamic_cast<TComponent*>(object); }
 
 protected:
@@ -78,6 +79,8 @@ public:
     bool effectiveShowHint() const;
     // Recomputes the tooltips of this control and of all controls inside it.
     void refreshToolTips();
+    // Recomputes this control's own tooltip.
+    void refreshToolTip();
 
     TColor Color() const { return color_; }
     void setColor(TColor color);
@@ -119,11 +122,19 @@ public:
     void loaded() override;
 
     // Colours and fonts reach the screen through these; subclasses paint their own parts.
+    // They set on the widget only what differs from what it shows already (Qt passes a
+    // parent's font and palette down to the widgets that have none of their own).
     virtual void applyColor();
     virtual void applyFont();
-    // Font and colour of the parent changed: children that follow it update.
+    // Font and colour of the parent changed: children that follow it take it, and every
+    // control inside shows its own font and colour again where what Qt passed down differs.
     void parentFontChanged();
     void parentColorChanged();
+    // Shows the font and colour once the properties are set (while loading, changes of font
+    // and colour wait for this): the parent's where the control follows them. A definition
+    // calls it for each control before creating the control's children, so that they are
+    // made with their parent's font and palette in place.
+    void showStyle();
 
     // Hooks for the event source.
     virtual bool consumesMouse() const { return false; }
@@ -144,6 +155,8 @@ protected:
     // The colour the control shows when it follows its parent.
     TColor inheritedColor() const;
     TColor effectiveColor() const { return parentColor_ ? inheritedColor() : color_; }
+    // A control that follows its parent's font takes a copy of it.
+    void takeParentFont();
     void forEachChildControl(const std::function<void(TControl*)>& f) const;
 
     QWidget* self_;
@@ -158,11 +171,18 @@ protected:
     bool tabStop_ = false;
     int tag_ = 0;
     bool syncingFont_ = false;
+    // A font or colour changed while loading and is not shown yet.
+    bool styleDeferred_ = false;
 
 private:
     friend class ControlEventSource;
     class ControlEventSource* source_;
 };
+
+// Sets roles of a widget's palette to a colour in every colour group, unless the palette the
+// widget has (its own or inherited) shows that colour in all of them already.
+void showPaletteColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
+                      const QColor& color);
 
 ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {});
 quint16 virtualKeyOf(const class QKeyEvent* event);

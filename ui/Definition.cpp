@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QVarLengthArray>
+#include <algorithm>
 
 #include "runtime/Errors.h"
 #include "ui/Properties.h"
@@ -200,23 +202,34 @@ struct Loader {
     }
 
     void applyProperties(QObject* obj, const ClassInfo* cls, const QString& name, const QJsonObject& def) {
-        // Publishing order first, so that a list is in place before its selection applies.
-        QSet<QString> done;
-        for (const PropertyInfo& p : cls->properties) {
-            for (auto it = def.begin(); it != def.end(); ++it) {
-                const QString key = it.key();
-                const QString head = key.section(u'.', 0, 0);
-                if (head.compare(p.name, Qt::CaseInsensitive) != 0) continue;
-                applyJsonProperty(obj, cls, name, key, it.value());
-                done.insert(key);
+        // Each key goes to the property its head names ("EditLabel" of "EditLabel.Caption"),
+        // in publishing order, so that a list is in place before its selection applies; keys
+        // of one property keep the definition's order.
+        struct Entry {
+            std::size_t property;
+            QString key;
+            QJsonValue value;
+        };
+        QVarLengthArray<Entry, 32> entries;
+        QString unknown;
+        for (auto it = def.begin(); it != def.end(); ++it) {
+            QString key = it.key();
+            const qsizetype dot = key.indexOf(u'.');
+            const std::size_t index =
+                cls->propertyIndex(dot < 0 ? QStringView(key) : QStringView(key).left(dot));
+            if (index < cls->properties.size()) {
+                entries.append({index, std::move(key), it.value()});
+            } else if (unknown.isEmpty() && !reserved(key) &&
+                       !(key.startsWith(QStringLiteral("On")) && cls->event(key))) {
+                unknown = std::move(key);
             }
         }
-        for (auto it = def.begin(); it != def.end(); ++it) {
-            const QString key = it.key();
-            if (reserved(key) || done.contains(key)) continue;
-            if (key.startsWith(QStringLiteral("On")) && cls->event(key)) continue;
-            fail(readingError(name, key, QStringLiteral("Property %1 does not exist").arg(key)));
-        }
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.property < b.property; });
+        for (const Entry& e : entries) applyJsonProperty(obj, cls, name, e.key, e.value);
+        if (!unknown.isEmpty())
+            fail(readingError(name, unknown,
+                              QStringLiteral("Property %1 does not exist").arg(unknown)));
         pendingEvents.append({obj, def});
     }
 
@@ -237,8 +250,10 @@ struct Loader {
             byName.insert(name, obj);
             created.append(obj);
             applyProperties(obj, cls, name, def);
+            auto* control = TControl::of(obj);
+            // The children are made with their parent's font and palette in place.
+            if (control) control->showStyle();
             if (def.contains(QStringLiteral("controls"))) {
-                auto* control = TControl::of(obj);
                 if (!control) fail(QStringLiteral("%1 cannot hold controls").arg(name));
                 createControls(control->childParent(), def.value(QStringLiteral("controls")).toArray());
             }
@@ -312,18 +327,11 @@ void loadWindowDefinition(Window* window, const Binder& binder, const QJsonObjec
     window->setLoading(true);
     loader.created.append(window);
     loader.applyProperties(window, &Window::classInfo(), name, def);
+    window->showStyle();
     loader.createControls(window, def.value(QStringLiteral("controls")).toArray());
     loader.bindMembers();
     loader.bindEvents();
     loader.orderTabs();
-    // Parents first: each control takes its parent's font and colour as it finishes.
-    for (QObject* obj : loader.created) {
-        if (obj == window) continue;
-        if (auto* c = TControl::of(obj)) {
-            if (c->ParentFont()) c->parentFontChanged();
-            if (c->ParentColor()) c->parentColorChanged();
-        }
-    }
     window->TControl::loaded();
     for (QObject* obj : loader.created) {
         if (obj == window) continue;
@@ -332,7 +340,6 @@ void loadWindowDefinition(Window* window, const Binder& binder, const QJsonObjec
             c->loaded();
         }
     }
-    window->refreshToolTips();
     window->finishLoading();
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include "ui/Pictures.h"
 #include "ui/PropertyLists.h"
 
 namespace ui {
@@ -350,24 +351,26 @@ TImage::TImage(QWidget* parent) : QWidget(parent), TControl(this) { setFocusPoli
 
 void TImage::setPicture(const QString& resource) {
     picture_ = resource;
-    pixmap_ = resource.isEmpty()
-                  ? QPixmap()
-                  : QPixmap(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource);
     update();
 }
 
+const QPixmap& TImage::pixmap() const {
+    return resourcePixmap(picture_);
+}
+
 void TImage::paintEvent(QPaintEvent*) {
-    if (pixmap_.isNull()) return;
+    const QPixmap& pixmap = this->pixmap();
+    if (pixmap.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QRect target(QPoint(0, 0), pixmap_.size());
+    QRect target(QPoint(0, 0), pixmap.size());
     if (stretch_) {
         QSize s = size();
-        if (proportional_) s = pixmap_.size().scaled(size(), Qt::KeepAspectRatio);
+        if (proportional_) s = pixmap.size().scaled(size(), Qt::KeepAspectRatio);
         target = QRect(QPoint(0, 0), s);
     }
     if (center_) target.moveCenter(rect().center());
-    p.drawPixmap(target, pixmap_);
+    p.drawPixmap(target, pixmap);
 }
 
 const ClassInfo& TImage::classInfo() {

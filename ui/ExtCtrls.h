@@ -150,14 +150,15 @@ private:
     ShapeType shape_ = ShapeType::stRectangle;
 };
 
-// A picture from the resources, drawn at its size, centred or stretched.
+// A picture from the resources, drawn at its size, centred or stretched. It is decoded when
+// first shown or asked for.
 class TImage : public QWidget, public TControl {
 public:
     explicit TImage(QWidget* parent = nullptr);
     static const ClassInfo& classInfo();
     QString Picture() const { return picture_; }
     void setPicture(const QString& resource);
-    const QPixmap& pixmap() const { return pixmap_; }
+    const QPixmap& pixmap() const;
     bool Stretch() const { return stretch_; }
     void setStretch(bool on) { stretch_ = on; update(); }
     bool Center() const { return center_; }
@@ -174,7 +175,6 @@ protected:
 
 private:
     QString picture_;
-    QPixmap pixmap_;
     bool stretch_ = false;
     bool center_ = false;
     bool proportional_ = false;

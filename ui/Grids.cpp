@@ -280,9 +280,7 @@ void TStringGrid::setScrollBars(ScrollStyle s) {
 }
 
 void TStringGrid::applyColor() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
-    setPalette(pal);
+    showPaletteColor(this, {QPalette::Base}, toQColor(effectiveColor()));
 }
 
 void TStringGrid::applyFont() {

@@ -7,16 +7,32 @@
 
 namespace ui {
 
-const PropertyInfo* ClassInfo::property(const QString& n) const {
-    for (const auto& p : properties) {
-        if (p.name.compare(n, Qt::CaseInsensitive) == 0) return &p;
-    }
-    return nullptr;
+namespace {
+
+// Names match whatever their case; most differ in length or first letter already.
+bool sameName(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    if (!a.isEmpty() && a.front().toCaseFolded() != b.front().toCaseFolded()) return false;
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-const EventInfo* ClassInfo::event(const QString& n) const {
+}  // namespace
+
+std::size_t ClassInfo::propertyIndex(QStringView n) const {
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        if (sameName(n, properties[i].name)) return i;
+    }
+    return properties.size();
+}
+
+const PropertyInfo* ClassInfo::property(QStringView n) const {
+    const std::size_t i = propertyIndex(n);
+    return i < properties.size() ? &properties[i] : nullptr;
+}
+
+const EventInfo* ClassInfo::event(QStringView n) const {
     for (const auto& e : events) {
-        if (e.name.compare(n, Qt::CaseInsensitive) == 0) return &e;
+        if (sameName(n, e.name)) return &e;
     }
     return nullptr;
 }
@@ -72,18 +88,19 @@ const ClassInfo* findClass(const QString& name) {
 }
 
 PropertyTarget resolveProperty(QObject* root, const ClassInfo* cls, const QString& path) {
-    const QStringList parts = path.split(u'.');
     QObject* obj = root;
-    for (int i = 0; i < parts.size(); ++i) {
+    QStringView rest(path);
+    for (;;) {
         if (!cls || !obj) return {};
-        const PropertyInfo* p = cls->property(parts[i]);
+        const qsizetype dot = rest.indexOf(u'.');
+        const PropertyInfo* p = cls->property(dot < 0 ? rest : rest.left(dot));
         if (!p) return {};
-        if (i == parts.size() - 1) return {obj, p};
+        if (dot < 0) return {obj, p};
         if (p->kind != PropKind::Object) return {};
         obj = p->object(obj);
         cls = p->objectClass;
+        rest = rest.mid(dot + 1);
     }
-    return {};
 }
 
 }  // namespace ui

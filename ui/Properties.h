@@ -57,8 +57,10 @@ struct ClassInfo {
     std::function<QObject*(QObject* collection)> addItem;
     const ClassInfo* itemClass = nullptr;
 
-    const PropertyInfo* property(const QString& name) const;
-    const EventInfo* event(const QString& name) const;
+    const PropertyInfo* property(QStringView name) const;
+    // The place of a property in publishing order; properties.size() when there is none.
+    std::size_t propertyIndex(QStringView name) const;
+    const EventInfo* event(QStringView name) const;
 };
 
 // The classes the definitions and images can name.

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 
 #include "ui/Menus.h"
+#include "ui/Pictures.h"
 #include "ui/PropertyLists.h"
 #include "ui/Strings.h"
 
@@ -218,9 +219,7 @@ int TEdit::SelLength() const { return hasSelectedText() ? static_cast<int>(selec
 void TEdit::setSelLength(int length) { setSelection(SelStart(), length); }
 
 void TEdit::applyColor() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
-    setPalette(pal);
+    showPaletteColor(this, {QPalette::Base}, toQColor(effectiveColor()));
 }
 
 void TEdit::applyFont() {
@@ -438,9 +437,7 @@ void TLabel::setBounds(int left, int top, int width, int height) {
 void TLabel::applyColor() {
     const bool opaque = !transparent_ && !parentColor_;
     setAutoFillBackground(opaque);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(effectiveColor()));
-    setPalette(pal);
+    showPaletteColor(this, {QPalette::Window}, toQColor(effectiveColor()));
 }
 
 void TLabel::applyFont() {
@@ -582,12 +579,17 @@ void TLabeledEdit::placeLabel() {
                  static_cast<int>(std::clamp<qint64>(ly, -MaxExtent, MaxExtent)));
 }
 
+void TLabeledEdit::setLoading(bool on) {
+    TEdit::setLoading(on);
+    // The label ends loading in loaded(), after the edit.
+    if (on && label_) label_->setLoading(true);
+}
+
 void TLabeledEdit::loaded() {
     TEdit::loaded();
-    // The label is no control of the definition, so the loader does not hand it the parent's
-    // font and colour.
-    if (label_->ParentFont()) label_->parentFontChanged();
-    if (label_->ParentColor()) label_->parentColorChanged();
+    // The label is no control of the definition, so the loader does not show its font and
+    // colour (the parent's where it follows them). It fits its caption once, as it loads.
+    label_->showStyle();
     label_->setLoading(false);
     label_->loaded();
     placeLabel();
@@ -830,9 +832,7 @@ bool TMemo::event(QEvent* e) {
 }
 
 void TMemo::applyColor() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, toQColor(effectiveColor()));
-    setPalette(pal);
+    showPaletteColor(this, {QPalette::Base}, toQColor(effectiveColor()));
 }
 
 void TMemo::applyFont() {
@@ -888,13 +888,8 @@ const ClassInfo& TMemo::classInfo() {
 
 // ---------------------------------------------------------------- buttons
 
-static QIcon iconOf(const QString& resource) {
-    if (resource.isEmpty()) return {};
-    return QIcon(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource);
-}
-
 static QSize pixmapSizeOf(const QString& resource) {
-    const QPixmap p(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource);
+    const QPixmap& p = resourcePixmap(resource);
     return p.isNull() ? QSize(16, 16) : p.size();
 }
 
@@ -919,7 +914,7 @@ void TButton::setPopupMenu(const QString& name) {
 
 void TButton::setGlyph(const QString& resource) {
     glyph_ = resource;
-    setIcon(iconOf(resource));
+    setIcon(resourceIcon(resource));
     setIconSize(pixmapSizeOf(resource));
 }
 
@@ -987,7 +982,7 @@ void TSpeedButton::setCaption(const QString& c) {
 
 void TSpeedButton::setGlyph(const QString& resource) {
     glyph_ = resource;
-    setIcon(iconOf(resource));
+    setIcon(resourceIcon(resource));
     setIconSize(pixmapSizeOf(resource));
     setCaption(caption_);
 }

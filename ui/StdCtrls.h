@@ -175,6 +175,7 @@ public:
     void setLabelSpacing(int s);
     void setVisible(bool visible) override;  // the label follows
     void placeLabel();
+    void setLoading(bool on) override;  // the label starts loading with its edit
     void loaded() override;
 
 protected:

@@ -11,39 +11,64 @@ namespace {
 constexpr quint32 fixedSignature = 0xFEEF04BD;
 const char sectionName[] = ".qv_version";
 
+// Tables and the version block are small; larger sizes mean a damaged file, not read.
+constexpr quint64 largestRead = 1 << 20;
+
 template <class T>
-bool readAt(const QByteArray& file, quint64 offset, T& out) {
-    if (offset > static_cast<quint64>(file.size()) || sizeof(T) > file.size() - offset) return false;
-    std::memcpy(&out, file.constData() + offset, sizeof(T));
+bool readAt(const QByteArray& bytes, quint64 offset, T& out) {
+    if (offset > static_cast<quint64>(bytes.size()) || sizeof(T) > bytes.size() - offset)
+        return false;
+    std::memcpy(&out, bytes.constData() + offset, sizeof(T));
     out = qFromLittleEndian(out);
     return true;
 }
 
-// Finds the version section of a 64-bit little-endian ELF file: its offset and size.
-bool findSection(const QByteArray& file, quint64& offset, quint64& size) {
-    if (file.size() < 64 || std::memcmp(file.constData(), "\x7f" "ELF", 4) != 0) return false;
-    if (file[4] != 2 || file[5] != 1) return false;  // ELFCLASS64, little endian
+// Reads size bytes at offset, all of them inside the file; false otherwise.
+bool readPart(QFile& file, quint64 offset, quint64 size, QByteArray& out) {
+    const quint64 fileSize = static_cast<quint64>(file.size());
+    if (size > largestRead || offset > fileSize || size > fileSize - offset) return false;
+    if (!file.seek(static_cast<qint64>(offset))) return false;
+    out = file.read(static_cast<qint64>(size));
+    return static_cast<quint64>(out.size()) == size;
+}
+
+// Finds the version section of a 64-bit little-endian ELF file, reading only its header,
+// its section table and the section names: the section's offset and size.
+bool findSection(QFile& file, quint64& offset, quint64& size) {
+    QByteArray header;
+    if (!readPart(file, 0, 64, header)) return false;
+    if (std::memcmp(header.constData(),
+                    "\x7f"
+                    "ELF",
+                    4) != 0)
+        return false;
+    if (header[4] != 2 || header[5] != 1) return false;  // ELFCLASS64, little endian
     quint64 shoff = 0;
     quint16 shentsize = 0, shnum = 0, shstrndx = 0;
-    if (!readAt(file, 0x28, shoff) || !readAt(file, 0x3A, shentsize) || !readAt(file, 0x3C, shnum) ||
-        !readAt(file, 0x3E, shstrndx))
+    if (!readAt(header, 0x28, shoff) || !readAt(header, 0x3A, shentsize) ||
+        !readAt(header, 0x3C, shnum) || !readAt(header, 0x3E, shstrndx))
         return false;
     if (shentsize < 64 || shnum == 0 || shstrndx >= shnum) return false;
-    const quint64 strHeader = shoff + quint64(shstrndx) * shentsize;
+    QByteArray table;
+    if (!readPart(file, shoff, quint64(shnum) * shentsize, table)) return false;
+    const quint64 strHeader = quint64(shstrndx) * shentsize;
     quint64 strOffset = 0, strSize = 0;
-    if (!readAt(file, strHeader + 0x18, strOffset) || !readAt(file, strHeader + 0x20, strSize)) return false;
+    if (!readAt(table, strHeader + 0x18, strOffset) || !readAt(table, strHeader + 0x20, strSize))
+        return false;
+    QByteArray names;
+    if (!readPart(file, strOffset, strSize, names)) return false;
     for (quint16 i = 0; i < shnum; ++i) {
-        const quint64 header = shoff + quint64(i) * shentsize;
+        const quint64 entry = quint64(i) * shentsize;
         quint32 nameIndex = 0;
         quint64 secOffset = 0, secSize = 0;
-        if (!readAt(file, header, nameIndex) || !readAt(file, header + 0x18, secOffset) ||
-            !readAt(file, header + 0x20, secSize))
+        if (!readAt(table, entry, nameIndex) || !readAt(table, entry + 0x18, secOffset) ||
+            !readAt(table, entry + 0x20, secSize))
             return false;
-        if (nameIndex >= strSize) continue;
-        const quint64 at = strOffset + nameIndex;
-        if (at + sizeof(sectionName) > static_cast<quint64>(file.size())) continue;
-        if (std::memcmp(file.constData() + at, sectionName, sizeof(sectionName)) != 0) continue;
-        if (secOffset > static_cast<quint64>(file.size()) || secSize > file.size() - secOffset) return false;
+        if (nameIndex >= strSize || sizeof(sectionName) > strSize - nameIndex) continue;
+        if (std::memcmp(names.constData() + nameIndex, sectionName, sizeof(sectionName)) != 0)
+            continue;
+        const quint64 fileSize = static_cast<quint64>(file.size());
+        if (secOffset > fileSize || secSize > fileSize - secOffset) return false;
         offset = secOffset;
         size = secSize;
         return true;
@@ -51,28 +76,30 @@ bool findSection(const QByteArray& file, quint64& offset, quint64& size) {
     return false;
 }
 
-QByteArray readWhole(const QString& path) {
-    if (path.isEmpty()) return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
+bool openFile(const QString& path, QFile& file) {
+    if (path.isEmpty()) return false;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+// The version section's contents; false when there is none or it cannot be read.
+bool readSection(QFile& file, QByteArray& data) {
+    quint64 offset = 0, size = 0;
+    return findSection(file, offset, size) && readPart(file, offset, size, data);
 }
 
 }  // namespace
 
 quint32 fileVersionInfoSize(const QString& path) {
-    const QByteArray file = readWhole(path);
+    QFile file;
     quint64 offset = 0, size = 0;
-    if (!findSection(file, offset, size)) return 0;
+    if (!openFile(path, file) || !findSection(file, offset, size)) return 0;
     return static_cast<quint32>(std::min<quint64>(size, 0xFFFFFFFFu));
 }
 
 bool fileVersionInfo(const QString& path, QByteArray& data) {
-    const QByteArray file = readWhole(path);
-    quint64 offset = 0, size = 0;
-    if (!findSection(file, offset, size)) return false;
-    data = file.mid(static_cast<qsizetype>(offset), static_cast<qsizetype>(size));
-    return true;
+    QFile file;
+    return openFile(path, file) && readSection(file, data);
 }
 
 bool queryRootBlock(const QByteArray& data, FixedFileInfo& info, quint32& length) {
@@ -87,9 +114,10 @@ bool queryRootBlock(const QByteArray& data, FixedFileInfo& info, quint32& length
 }
 
 QString readFileVersion(const QString& path) {
-    if (fileVersionInfoSize(path) == 0) return {};
+    // The file is opened and its section found once; an empty section is no version.
+    QFile file;
     QByteArray data;
-    if (!fileVersionInfo(path, data)) return {};
+    if (!openFile(path, file) || !readSection(file, data) || data.isEmpty()) return {};
     FixedFileInfo info;
     quint32 length = 0;
     if (!queryRootBlock(data, info, length) || length == 0 || info.signature != fixedSignature) return {};

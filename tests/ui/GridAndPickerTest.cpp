@@ -21,8 +21,10 @@ public:
     ui::TMaskEdit* me = nullptr;
     ui::TRadioGroup* rg = nullptr;
     int closeUps = 0;
+    int dropDowns = 0;
     QList<int> clicks;
     void dtpCloseUp(QObject*) { ++closeUps; }
+    void dtpDropDown(QObject*) { ++dropDowns; }
     void rgClick(QObject*) { clicks << rg->ItemIndex(); }
 
 protected:
@@ -32,6 +34,7 @@ protected:
         QV_CONTROL(b, me);
         QV_CONTROL(b, rg);
         QV_HANDLER(b, dtpCloseUp);
+        QV_HANDLER(b, dtpDropDown);
         QV_HANDLER(b, rgClick);
     }
 };
@@ -43,7 +46,7 @@ const QByteArray json = R"({
      "ColCount": 5, "RowCount": 4, "FixedCols": 2, "FixedRows": 1, "TabStop": false,
      "Options": ["goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goRangeSelect"]},
     {"class": "TDateTimePicker", "name": "dtp", "Left": 0, "Top": 140, "Width": 120, "Height": 21,
-     "OnCloseUp": "dtpCloseUp"},
+     "OnCloseUp": "dtpCloseUp", "OnDropDown": "dtpDropDown"},
     {"class": "TMaskEdit", "name": "me", "Left": 0, "Top": 170, "Width": 60, "Height": 21,
      "EditMask": "!90:00;1;_", "Text": "10:30"},
     {"class": "TRadioGroup", "name": "rg", "Left": 0, "Top": 200, "Width": 200, "Height": 90,
@@ -97,6 +100,21 @@ TEST_F(GridAndPickerTest, PickerKeepsTimeOfDayAndReportsCloseUp) {
     qvtest::showAndActivate(&w);
     w.dtp->dropDown();
     w.dtp->closeUp();
+    EXPECT_EQ(w.closeUps, 1);
+}
+
+TEST_F(GridAndPickerTest, PickerMakesItsCalendarWhenTheUserFirstDropsItDown) {
+    GridWindow w(json);
+    qvtest::showAndActivate(&w);
+    EXPECT_EQ(w.dtp->findChild<QCalendarWidget*>(), nullptr);
+    // A press on the arrow at the right end drops the calendar down; Escape closes it.
+    QTest::mouseClick(w.dtp, Qt::LeftButton, {}, QPoint(w.dtp->width() - 6, w.dtp->height() / 2));
+    auto* calendar = w.dtp->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->window()->isVisible());
+    EXPECT_EQ(w.dropDowns, 1);
+    qvtest::pressKey(calendar, Qt::Key_Escape);
+    EXPECT_FALSE(calendar->window()->isVisible());
     EXPECT_EQ(w.closeUps, 1);
 }
 
