@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "ui/Definition.h"
+#include "ui/Pictures.h"
 #include "ui/PropertyLists.h"
 
 namespace ui {
@@ -162,7 +163,7 @@ void Window::applyWindowFlags() {
 void Window::setIconName(const QString& resource) {
     iconName_ = resource;
     if (resource.isEmpty()) return;
-    const QIcon icon(resource.startsWith(u':') ? resource : QStringLiteral(":/") + resource);
+    const QIcon icon = resourceIcon(resource);
     // The main window's icon is the program's: every window without an icon of its own shows
     // it, decoded once.
     if (application().mainWindow() == this)
