@@ -26,10 +26,17 @@ struct Digits {
 };
 
 Digits generalDigits(long double magnitude) {
-    // The exact binary value rounded once to 18 significant digits, ties to even.
+    // The exact binary value rounded once to 18 significant digits, ties to even. A value that
+    // is exactly a double (nearly every value the windows show) takes the double conversion:
+    // the same correctly rounded digits, many times faster than the extended one.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                   kFirstDigits - 1);
+    const double asDouble = static_cast<double>(magnitude);
+    const auto res =
+        static_cast<long double>(asDouble) == magnitude
+            ? std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific,
+                            kFirstDigits - 1)
+            : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                            kFirstDigits - 1);
     *res.ptr = '\0';
     // buf holds "d.ddddddddddddddddde[+-]xx".
     Digits out{};
@@ -77,36 +84,43 @@ QString floatText(long double value, QChar decimalSeparator) {
 
     const Digits g = generalDigits(std::fabs(value));
     const int e = g.exponent;
-    QString out;
-    out.reserve(24);
-    if (value < 0) out += u'-';
+    // At most a sign, 15 digits, 14 zeros or "0." and 3 zeros, a separator and "E-4951".
+    char16_t out[48];
+    int n = 0;
+    const auto put = [&](const char* digits, int count) {
+        for (int i = 0; i < count; ++i) out[n++] = char16_t(digits[i]);
+    };
+    const auto zeros = [&](int count) {
+        for (int i = 0; i < count; ++i) out[n++] = u'0';
+    };
+    if (value < 0) out[n++] = u'-';
 
     if (e > kShownDigits || e < -3) {
-        out += QLatin1Char(g.d[0]);
+        put(g.d, 1);
         if (g.count > 1) {
-            out += decimalSeparator;
-            out += QLatin1String(g.d + 1, g.count - 1);
+            out[n++] = decimalSeparator.unicode();
+            put(g.d + 1, g.count - 1);
         }
-        out += u'E';
+        out[n++] = u'E';
         const int shown = e - 1;
-        if (shown < 0) out += u'-';
-        out += QString::number(std::abs(shown));
+        if (shown < 0) out[n++] = u'-';
+        char exponent[8];
+        const auto res = std::to_chars(exponent, exponent + sizeof exponent, std::abs(shown));
+        put(exponent, int(res.ptr - exponent));
     } else if (e <= 0) {
-        out += u'0';
-        out += decimalSeparator;
-        out += QString(-e, u'0');
-        out += QLatin1String(g.d, g.count);
+        out[n++] = u'0';
+        out[n++] = decimalSeparator.unicode();
+        zeros(-e);
+        put(g.d, g.count);
+    } else if (g.count <= e) {
+        put(g.d, g.count);
+        zeros(e - g.count);
     } else {
-        if (g.count <= e) {
-            out += QLatin1String(g.d, g.count);
-            out += QString(e - g.count, u'0');
-        } else {
-            out += QLatin1String(g.d, e);
-            out += decimalSeparator;
-            out += QLatin1String(g.d + e, g.count - e);
-        }
+        put(g.d, e);
+        out[n++] = decimalSeparator.unicode();
+        put(g.d + e, g.count - e);
     }
-    return out;
+    return QString(reinterpret_cast<const QChar*>(out), n);
 }
 
 QString intText(qint64 value) {
