@@ -80,9 +80,17 @@ void TStringGrid::fillFrom(int top, int firstRow, const QList<QStringList>& rows
         const QSignalBlocker quiet(model());
         for (int r = top; r < rowCount(); ++r) {
             const qsizetype k = r - firstRow;
+            const QStringList* row = k >= 0 && k < rows.size() ? &rows[k] : nullptr;
             for (int c = 0; c < columnCount(); ++c) {
-                QTableWidgetItem* it = cellItem(c, r);
-                if (k >= 0 && k < rows.size()) it->setText(rows[k].value(c));
+                QTableWidgetItem* it = item(r, c);
+                if (it) {
+                    if (row) it->setText(row->value(c));
+                    continue;
+                }
+                // A new cell gets its text before it enters the table, which costs no notice.
+                it = row ? new QTableWidgetItem(row->value(c)) : new QTableWidgetItem;
+                styleCell(it, c, r);
+                setItem(r, c, it);
             }
         }
     }
