@@ -133,15 +133,3 @@ void KeystrokeAgainstWrites(benchmark::State& state) {
 BENCHMARK(KeystrokeAgainstWrites)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::application().initialize(QStringLiteral("Quilvane"));
-    rt::locale() = rt::LocaleSettings{};
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
