@@ -175,10 +175,7 @@ TControl::TControl(QWidget* self)
     QObject::connect(font_, &TFont::changed, self_, [this] {
         if (syncingFont_) return;
         parentFont_ = false;
-        if (loading_) {
-            styleDeferred_ = true;
-            return;
-        }
+        if (deferStyle()) return;
         applyFont();
         forEachChildControl([](TControl* child) { child->parentFontChanged(); });
     });
@@ -288,20 +285,14 @@ TColor TControl::inheritedColor() const {
 void TControl::setColor(TColor color) {
     color_ = color;
     parentColor_ = false;
-    if (loading_) {
-        styleDeferred_ = true;
-        return;
-    }
+    if (deferStyle()) return;
     applyColor();
     forEachChildControl([](TControl* child) { child->parentColorChanged(); });
 }
 
 void TControl::setParentColor(bool follow) {
     parentColor_ = follow;
-    if (loading_) {
-        styleDeferred_ = true;
-        return;
-    }
+    if (deferStyle()) return;
     if (follow) color_ = inheritedColor();
     applyColor();
     forEachChildControl([](TControl* child) { child->parentColorChanged(); });
@@ -315,11 +306,13 @@ void TControl::parentColorChanged() {
 
 void TControl::setParentFont(bool follow) {
     parentFont_ = follow;
-    if (loading_) {
-        styleDeferred_ = true;
-        return;
-    }
+    if (deferStyle()) return;
     if (follow) parentFontChanged();
+}
+
+bool TControl::deferStyle() {
+    if (loading_) styleDeferred_ = true;
+    return loading_;
 }
 
 void TControl::takeParentFont() {

@@ -155,6 +155,8 @@ protected:
     // The colour the control shows when it follows its parent.
     TColor inheritedColor() const;
     TColor effectiveColor() const { return parentColor_ ? inheritedColor() : color_; }
+    // While loading, a change of font or colour is only noted, for showStyle(): true then.
+    bool deferStyle();
     // A control that follows its parent's font takes a copy of it.
     void takeParentFont();
     void forEachChildControl(const std::function<void(TControl*)>& f) const;
