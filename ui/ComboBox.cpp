@@ -1,6 +1,7 @@
 #include "ui/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -278,6 +279,23 @@ void TComboBox::keyPressEvent(QKeyEvent* e) {
         }
     }
     QComboBox::keyPressEvent(e);
+}
+
+void TComboBox::focusInEvent(QFocusEvent* e) {
+    QComboBox::focusInEvent(e);
+    const Qt::FocusReason reason = e->reason();
+    const bool returning =
+        focusKept_ && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+    focusKept_ = false;
+    QLineEdit* le = lineEdit();
+    if (le && !returning && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
+        !le->hasSelectedText())
+        le->selectAll();
+}
+
+void TComboBox::focusOutEvent(QFocusEvent* e) {
+    focusKept_ = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    QComboBox::focusOutEvent(e);
 }
 
 void TComboBox::wheelEvent(QWheelEvent* e) {

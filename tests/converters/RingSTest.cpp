@@ -300,3 +300,24 @@ TEST_F(RingSTest, TypedTextBeginningNoItemBeforeAnyChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window opens on American; the first key typed replaces its caption and completes.
+TEST_F(RingSTest, KeyTypedWhereTheWindowOpensChoosesTheRow) {
+    ASSERT_TRUE(w->American->Focused());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    const int row = w->American->itemsIndexOf(QStringLiteral("5"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(w->American->Text(), QStringLiteral("5"));
+    expectRow(row);
+    // Tabbing back in selects the text again.
+    qvtest::pressKey(w->American, Qt::Key_Tab);
+    qvtest::pressKey(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(w->American->Focused());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    EXPECT_EQ(w->American->Text(), QStringLiteral("9"));
+    expectRow(w->American->itemsIndexOf(QStringLiteral("9")));
+}
+
+}  // namespace

@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QJsonDocument>
+#include <functional>
 
 #include "TestSupport.h"
+#include "ui/ComboBox.h"
 #include "ui/Definition.h"
 #include "ui/StdCtrls.h"
 
@@ -179,6 +182,97 @@ TEST_F(FocusEntryTest, WindowActiveAgainKeepsTheCaret) {
     EXPECT_FALSE(w.eIn->hasSelectedText());
     QTest::keyClicks(w.eIn, QStringLiteral("3"));
     EXPECT_EQ(w.eIn->Text(), QStringLiteral("123"));
+}
+
+}  // namespace
+
+namespace {
+
+// A drop-down combo box takes the focus as an edit does: entered other than by the mouse, its
+// whole text is selected, so the first key typed replaces it and completes from that key.
+class ComboProbe : public qvtest::JsonWindow {
+public:
+    ComboProbe() : qvtest::JsonWindow(QStringLiteral("TComboProbe"), QStringLiteral("ComboProbe")) {
+        load(R"({
+          "class": "TComboProbe", "name": "ComboProbe", "ClientWidth": 200, "ClientHeight": 60,
+          "controls": [
+            {"class": "TEdit", "name": "eBefore", "Left": 5, "Top": 5, "Width": 60, "Height": 21,
+             "TabOrder": 0},
+            {"class": "TComboBox", "name": "cbSize", "Left": 70, "Top": 5, "Width": 60, "Height": 21,
+             "TabOrder": 1, "Text": "275", "Items": ["185", "245", "275"], "OnChange": "cbSizeChange"},
+            {"class": "TEdit", "name": "eAfter", "Left": 140, "Top": 5, "Width": 50, "Height": 21,
+             "TabOrder": 2}
+          ]})");
+    }
+    ui::TEdit* eBefore = nullptr;
+    ui::TComboBox* cbSize = nullptr;
+    ui::TEdit* eAfter = nullptr;
+    int changes = 0;
+    void cbSizeChange(QObject*) { ++changes; }
+
+protected:
+    void bindComponents(ui::Binder& b) override {
+        QV_CONTROL(b, eBefore);
+        QV_CONTROL(b, cbSize);
+        QV_CONTROL(b, eAfter);
+        QV_HANDLER(b, cbSizeChange);
+    }
+};
+
+struct ComboEntryRow {
+    const char* name;
+    std::function<void(ComboProbe&)> enter;
+    const char* typed;
+    const char* text;  // what the box reads after typing
+    int index;         // the item then selected
+};
+
+class ComboFocusEntryTest : public qvtest::WindowTest,
+                            public ::testing::WithParamInterface<ComboEntryRow> {
+protected:
+    ComboProbe w;
+    CopyProbe other;
+};
+
+TEST_P(ComboFocusEntryTest, TypingAfterEntering) {
+    const ComboEntryRow& row = GetParam();
+    row.enter(w);
+    ASSERT_TRUE(w.cbSize->Focused());
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(row.typed));
+    EXPECT_EQ(w.cbSize->Text(), QString::fromLatin1(row.text));
+    EXPECT_EQ(w.cbSize->ItemIndex(), row.index);
+}
+
+const ComboEntryRow comboEntryRows[] = {
+    {"Tab", [](ComboProbe& p) { qvtest::type(p.eBefore, {}); qvtest::pressKey(p.eBefore, Qt::Key_Tab); },
+     "245", "245", 1},
+    {"Backtab",
+     [](ComboProbe& p) {
+         qvtest::type(p.eAfter, {});
+         qvtest::pressKey(p.eAfter, Qt::Key_Tab, Qt::ShiftModifier);
+     },
+     "1", "185", 0},
+    {"the program", [](ComboProbe& p) { qvtest::showAndActivate(&p); p.cbSize->SetFocus(); }, "2", "245", 1},
+    {"the window opening on it",
+     [](ComboProbe& p) {
+         p.cbSize->SetFocus();
+         qvtest::showAndActivate(&p);
+     },
+     "2", "245", 1},
+    {"a mouse click", [](ComboProbe& p) { qvtest::type(p.cbSize, {}); }, "1", "2751", -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Combo, ComboFocusEntryTest, testing::ValuesIn(comboEntryRows), qvtest::RowName{});
+
+TEST_F(ComboFocusEntryTest, WindowActiveAgainKeepsTheCaret) {
+    qvtest::type(w.cbSize, QStringLiteral("9"));
+    ASSERT_EQ(w.cbSize->Text(), QStringLiteral("2759"));
+    qvtest::showAndActivate(&other);
+    qvtest::showAndActivate(&w);
+    ASSERT_TRUE(w.cbSize->Focused());
+    EXPECT_EQ(w.cbSize->SelLength(), 0);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+    EXPECT_EQ(w.cbSize->Text(), QStringLiteral("27598"));
 }
 
 }  // namespace

@@ -177,6 +177,13 @@ TEST_F(TireSizeTest, TypingCompletesTheWidthAndRecalculates) {
     EXPECT_EQ(w->TDResult->Text(), QStringLiteral("23.65 Inches"));
 }
 
+TEST_F(TireSizeTest, TypingWhereTheWindowOpensReplacesTheWidth) {
+    ASSERT_TRUE(w->cbSectionWidth->Focused());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("245"));
+    EXPECT_EQ(w->cbSectionWidth->Text(), QStringLiteral("245"));
+    EXPECT_EQ(w->cbSectionWidth->ItemIndex(), w->cbSectionWidth->itemsIndexOf(QStringLiteral("245")));
+}
+
 TEST_F(TireSizeTest, TextThatBeginsNoItemStaysAndCounts) {
     qvtest::retype(w->cbAspectRatio, QStringLiteral("0"));
     EXPECT_EQ(w->cbAspectRatio->Text(), QStringLiteral("0"));
