@@ -197,8 +197,14 @@ void TfMaritime::bbCNCheckClick(QObject*) {
 void TfMaritime::leContainerLtrChange(QObject*) {
     const QString text = leContainerLtr->Text();
     if (text.size() != 10 && text.size() != 11) return;
+    const bool typing = leContainerLtr->Focused();
     leContainerNum->setText(text.mid(4, 7));
     leContainerLtr->setText(text.left(4));
+    // A code typed in full goes on in the number field: the next key is its check digit.
+    if (typing) {
+        leContainerNum->SetFocus();
+        leContainerNum->setSelStart(static_cast<int>(leContainerNum->Text().size()));
+    }
 }
 
 void TfMaritime::leContainerLtrKeyUp(QObject*, quint16& Key, ui::ShiftState) {

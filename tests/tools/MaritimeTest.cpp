@@ -419,6 +419,26 @@ TEST_F(MaritimeTest, SplitWhenTheTenthCharacterIsTyped) {
     EXPECT_EQ(fMaritime->leContainerNum->Text(), QStringLiteral("305438"));
 }
 
+TEST_F(MaritimeTest, WholeCodeTypedGoesOnInTheNumberField) {
+    qvtest::focus(fMaritime->leContainerLtr);
+    for (const QChar c : QStringLiteral("csqu3054383"))
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    EXPECT_EQ(fMaritime->leContainerLtr->Text(), QStringLiteral("CSQU"));
+    EXPECT_EQ(fMaritime->leContainerNum->Text(), QStringLiteral("3054383"));
+    EXPECT_TRUE(fMaritime->leContainerNum->Focused());
+    qvtest::click(fMaritime->bbCNCheck);
+    EXPECT_EQ(panel(0), QStringLiteral("The Container number is correct!"));
+    EXPECT_EQ(light(fMaritime->ResultColor), ui::clLime);
+    EXPECT_EQ(fMaritime->leCheckDigit->Text(), QStringLiteral("3"));
+}
+
+TEST_F(MaritimeTest, SplitByTheProgramLeavesTheFocusWhereItIs) {
+    qvtest::focus(fMaritime->leIMO);
+    fMaritime->leContainerLtr->setText(QStringLiteral("CSQU305438"));
+    EXPECT_EQ(fMaritime->leContainerNum->Text(), QStringLiteral("305438"));
+    EXPECT_TRUE(fMaritime->leIMO->Focused());
+}
+
 TEST_F(MaritimeTest, BlankBetweenThePartsFailsTheCheck) {
     paste(fMaritime->leContainerLtr, QStringLiteral("CSQU 305438"));
     qvtest::click(fMaritime->bbCNCheck);
