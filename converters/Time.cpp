@@ -636,7 +636,7 @@ void TTimeF::FromThisTimeCloseUp(QObject*) {
     ToThisTime->setTime(rt::parseDateTime(meToTime->Text()));
     const rt::TDateTime from = FromThisTime->DateTime();
     const rt::TDateTime to = ToThisTime->DateTime();
-    if (!(from < to)) return;
+    if (rt::compareDateTime(from, to) >= 0) return;
     // The pickers hold whole milliseconds; the span is split from its exact count, so that no
     // binary fraction of a day costs a span of whole minutes its last minute.
     const qint64 ms = rt::millisecondsBetween(from, to);

@@ -567,6 +567,17 @@ TDateTime parseDateTime(const QString& text) {
     return result;
 }
 
+int compareDateTime(TDateTime a, TDateTime b) {
+    // Whole days first, then the time of day, which counts forward on either side of day 0.
+    const double dayA = std::trunc(a);
+    const double dayB = std::trunc(b);
+    if (dayA != dayB) return dayA < dayB ? -1 : 1;
+    const double timeA = std::fabs(a - dayA);
+    const double timeB = std::fabs(b - dayB);
+    if (timeA != timeB) return timeA < timeB ? -1 : 1;
+    return 0;
+}
+
 double daySpan(TDateTime a, TDateTime b) {
     return std::fabs(linear(a) - linear(b));
 }

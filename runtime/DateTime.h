@@ -24,6 +24,11 @@ TDateTime timeOf(TDateTime value);
 TDateTime replaceDate(TDateTime value, TDateTime date);
 TDateTime replaceTime(TDateTime value, TDateTime time);
 
+// Less than zero, zero or more than zero as a comes before, with or after b in time. Before
+// day 0 a larger time of day is a more negative value, so the values themselves do not sort
+// in time order there.
+int compareDateTime(TDateTime a, TDateTime b);
+
 // The clock. Tests may replace it; by default it reads the system's local time.
 using Clock = std::function<TDateTime()>;
 void setClock(Clock clock);

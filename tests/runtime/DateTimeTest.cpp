@@ -102,6 +102,27 @@ TEST_F(DateTimeTest, NegativeValuesCountTheirTimeForward) {
     EXPECT_EQ(rt::daySpan(-1.25, 0), 0.75);
 }
 
+TEST_F(DateTimeTest, ComparedInTimeOrderOnEitherSideOfDayZero) {
+    // a comes before b in time
+    const struct {
+        rt::TDateTime a, b;
+    } cases[] = {
+        {-2.4375, -2.5208333333333335},  // 28 December 1899, 10:30 and 12:30
+        {-2, -2.0000115740740740},       // 28 December 1899, midnight and one second later
+        {-2.9, -1.1},                    // 28 December 1899, 21:36 and 29 December, 02:24
+        {-1.25, 0},                      // 29 December 1899, 06:00 and 30 December, midnight
+        {-0.25, 0.5},                    // 30 December 1899, 06:00 and 12:00
+        {0.25, 1.1},                     // 30 December 1899, 06:00 and 31 December, 02:24
+        {44132.4375, 44132.5208333333},  // 28 October 2020, 10:30 and 12:30
+    };
+    for (const auto& c : cases) {
+        EXPECT_LT(rt::compareDateTime(c.a, c.b), 0) << c.a << " " << c.b;
+        EXPECT_GT(rt::compareDateTime(c.b, c.a), 0) << c.a << " " << c.b;
+        EXPECT_EQ(rt::compareDateTime(c.a, c.a), 0) << c.a;
+    }
+    EXPECT_EQ(rt::compareDateTime(-0.5, 0.5), 0);  // both 30 December 1899, 12:00
+}
+
 TEST_F(DateTimeTest, DateAndTimeOfDayReplacedOnEitherSideOfDayZero) {
     // value, date or time given, result of replacing the date, result of replacing the time
     const struct {
