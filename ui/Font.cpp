@@ -4,7 +4,6 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace ui {
 
@@ -33,9 +32,10 @@ int TFont::Size() const {
 }
 
 void TFont::setSize(int points) {
+    // Height = -Size * 96 / 72, rounded; no font is taller than MaxExtent pixels, so a larger
+    // size gives the tallest height, which a font image stores and reads back as it is.
     const long long height = -std::llround(points * 96.0 / 72.0);
-    setHeight(static_cast<int>(std::clamp<long long>(height, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max())));
+    setHeight(static_cast<int>(std::clamp<long long>(height, -MaxExtent, MaxExtent)));
 }
 
 QStringList TFont::Style() const {

@@ -426,7 +426,9 @@ void TLabel::adjustToCaption() {
         h = fm.height() * std::max<int>(1, static_cast<int>(t.count(u'\n')) + 1);
     }
     const int left = alignment_ == Alignment::taRightJustify && !wordWrap_ ? x() + width() - w : x();
-    QLabel::setGeometry(left, y(), w, h);
+    // Held within the bounds every control keeps, so that a caption in a huge font leaves
+    // a size that a component image stores and reads back.
+    QLabel::setGeometry(boundedRect(left, y(), w, h));
 }
 
 void TLabel::setBounds(int left, int top, int width, int height) {

@@ -552,6 +552,64 @@ INSTANTIATE_TEST_SUITE_P(
                                labelFontHeight}),
     qvtest::RowName{});
 
+struct ReadBackRow {
+    const char* name;
+    const char* entry;
+    qint32 value;
+    const char* heightEntry;  // the font height the image then carries
+    int height;
+};
+
+QVTEST_PRINTS_NAME(ReadBackRow);
+
+class ReadBack : public ComponentImageTest, public ::testing::WithParamInterface<ReadBackRow> {};
+
+// A font value that reading accepts is written back in a form that reading accepts again, and
+// that form stays as it is: write, read and write give the same image. A size gives the height
+// it stands for, the tallest being ±32767; a label sized to its caption stays within 32767.
+TEST_P(ReadBack, WhatIsReadIsWrittenAsItIsReadAgain) {
+    const ReadBackRow& row = GetParam();
+    const QByteArray crafted = Bytes()
+                                   .raw("TPF0")
+                                   .str("TLabeledEdit")
+                                   .str("eTD")
+                                   .str(row.entry)
+                                   .int32(row.value)
+                                   .hex({0, 0});
+    ASSERT_EQ(readInto(crafted, w.eTD), QString());
+    const QByteArray first = ui::componentImage(w.eTD);
+    const auto decoded = qvtest::decodeImages(first);
+    ASSERT_EQ(decoded.size(), 1u);
+    EXPECT_EQ(decoded[0].value(QString::fromLatin1(row.heightEntry)), QString::number(row.height));
+    EXPECT_LE(decoded[0].value(QStringLiteral("EditLabel.Width")).toInt(), 32767);
+    EXPECT_LE(decoded[0].value(QStringLiteral("EditLabel.Height")).toInt(), 32767);
+    ASSERT_EQ(readInto(first, w.eTD), QString());
+    EXPECT_EQ(ui::componentImage(w.eTD), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReadBack,
+    ::testing::Values(
+        ReadBackRow{"size8", "Font.Size", 8, "Font.Height", -11},
+        ReadBackRow{"size24574", "Font.Size", 24574, "Font.Height", -32765},
+        ReadBackRow{"size24575", "Font.Size", 24575, "Font.Height", -32767},
+        ReadBackRow{"size24576", "Font.Size", 24576, "Font.Height", -32767},
+        ReadBackRow{"size30000", "Font.Size", 30000, "Font.Height", -32767},
+        ReadBackRow{"size32767", "Font.Size", 32767, "Font.Height", -32767},
+        ReadBackRow{"sizeMinus24576", "Font.Size", -24576, "Font.Height", 32767},
+        ReadBackRow{"sizeMinus32767", "Font.Size", -32767, "Font.Height", 32767},
+        ReadBackRow{"labelSize30000", "EditLabel.Font.Size", 30000, "EditLabel.Font.Height",
+                    -32767},
+        ReadBackRow{"labelHeight5000", "EditLabel.Font.Height", 5000, "EditLabel.Font.Height",
+                    5000},
+        ReadBackRow{"labelHeight32767", "EditLabel.Font.Height", 32767, "EditLabel.Font.Height",
+                    32767},
+        ReadBackRow{"labelHeightMinus5000", "EditLabel.Font.Height", -5000,
+                    "EditLabel.Font.Height", -5000},
+        ReadBackRow{"labelHeightMinus32767", "EditLabel.Font.Height", -32767,
+                    "EditLabel.Font.Height", -32767}),
+    qvtest::RowName{});
+
 TEST_F(ComponentImageTest, EntriesBeforeAFaultStayApplied) {
     const QByteArray image = eR2Head()
                                  .str("Left")

@@ -123,9 +123,9 @@ TEST_F(LabeledEditTest, ExtremeFontHeightsStayTallFonts) {
     EXPECT_EQ(font->Size(), -1610612735);
     EXPECT_EQ(w.leB->font().pixelSize(), 32767);
     font->setSize(INT_MAX);
-    EXPECT_EQ(font->Height(), INT_MIN);
+    EXPECT_EQ(font->Height(), -32767);
     font->setSize(INT_MIN);
-    EXPECT_EQ(font->Height(), INT_MAX);
+    EXPECT_EQ(font->Height(), 32767);
     font->setSize(8);
     EXPECT_EQ(font->Height(), -11);
     EXPECT_EQ(w.leB->font().pixelSize(), 11);

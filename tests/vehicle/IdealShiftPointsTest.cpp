@@ -1246,4 +1246,112 @@ TEST_F(ShiftPointsTest, DamagedListFileStillShowsTheWindow) {
     EXPECT_FALSE(SP->GRL->loading());
 }
 
+// ---------------------------------------------------------------- values read come back
+
+// The list file of a user who keeps the car "Base", its drop-down list in a font of 30000
+// points.
+QByteArray listWithHugeFontSize() {
+    Bytes list = Bytes()
+                     .raw("TPF0")
+                     .str("TComboBox")
+                     .str("GRL")
+                     .str("Font.Size")
+                     .hex({3, 0x30, 0x75})
+                     .str("Text")
+                     .hex({6})
+                     .str("Base")
+                     .str("Items.Strings")
+                     .hex({1});
+    for (const QString& item : builtInItems + QStringList{"Base"}) list.hex({6}).str(item.toLatin1());
+    list.hex({0, 0, 0});
+    return list;
+}
+
+// What the window takes from a list file it writes back in a form it reads again: the list
+// stays through three starts.
+TEST_F(ShiftPointsTest, ListInAHugeFontSurvivesThreeStarts) {
+    putFile(QStringLiteral("ShiftPoints.csp"), listWithHugeFontSize());
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        if (start > 1) {
+            // The program ends and starts again.
+            WindowTest::TearDown();
+            create(SP);
+        }
+        show();
+        EXPECT_TRUE(dialogs.calls.empty()) << qvtest::joined(errors());
+        EXPECT_EQ(SP->GRL->Items(), builtInItems + QStringList{"Base"});
+        EXPECT_EQ(SP->GRL->Text(), QStringLiteral("Base"));
+        SP->Close();
+        EXPECT_TRUE(dialogs.calls.empty()) << qvtest::joined(errors());
+        const auto images = qvtest::decodeImages(fileBytes(QStringLiteral("ShiftPoints.csp")));
+        ASSERT_EQ(images.size(), 1u);
+        // The tallest font there is.
+        EXPECT_EQ(images[0].value("Font.Height"), QStringLiteral("-32767"));
+    }
+}
+
+struct CarFontRow {
+    const char* name;
+    int image;  // the place of the edit's image in the car file
+    const char* entry;
+    QByteArray value;
+};
+QVTEST_PRINTS_NAME(CarFontRow);
+
+class CarInAHugeFont : public ShiftPointsTest, public ::testing::WithParamInterface<CarFontRow> {};
+
+// A car file whose edit or label font the reader accepts is loaded, saved under another name,
+// and that car loads again after each of three starts.
+TEST_P(CarInAHugeFont, LoadsAgainAfterSavingThroughThreeStarts) {
+    const CarFontRow& row = GetParam();
+    qvtest::retype(SP->eR[1], QStringLiteral("6123"));
+    save(QStringLiteral("Base"));
+    QByteArray crafted = fileBytes(QStringLiteral("Base.csp"));
+    const auto images = qvtest::decodeImages(crafted);
+    ASSERT_EQ(images.size(), 23u);
+    const auto& target = images[static_cast<size_t>(row.image)];
+    ASSERT_FALSE(target.entries.empty());
+    crafted.insert(target.entries.back().end, Bytes().str(row.entry).raw(row.value).data());
+    putFile(QStringLiteral("Crafted.csp"), crafted);
+
+    WindowTest::TearDown();
+    create(SP);
+    load(QStringLiteral("Crafted"));
+    ASSERT_TRUE(dialogs.calls.empty()) << qvtest::joined(errors());
+    EXPECT_EQ(SP->eR[1]->Text(), QStringLiteral("6123"));
+    save(QStringLiteral("Mine"));
+    SP->Close();
+    ASSERT_TRUE(dialogs.calls.empty()) << qvtest::joined(errors());
+
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        WindowTest::TearDown();
+        create(SP);
+        show();
+        EXPECT_TRUE(SP->GRL->Items().contains(QStringLiteral("Mine")));
+        EXPECT_EQ(SP->eR[1]->Text(), QStringLiteral("7000"));
+        load(QStringLiteral("Mine"));
+        EXPECT_TRUE(dialogs.calls.empty()) << qvtest::joined(errors());
+        EXPECT_EQ(SP->eR[1]->Text(), QStringLiteral("6123"));
+        EXPECT_EQ(SP->eRR[1]->Text(), QStringLiteral("3662"));
+        save(QStringLiteral("Mine"));
+        SP->Close();
+        EXPECT_TRUE(dialogs.calls.empty()) << qvtest::joined(errors());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CarInAHugeFont,
+    ::testing::Values(
+        CarFontRow{"rearGearFontSize30000", 20, "Font.Size", QByteArray::fromHex("033075")},
+        CarFontRow{"rearGearLabelFontSize30000", 20, "EditLabel.Font.Size",
+                   QByteArray::fromHex("033075")},
+        CarFontRow{"rearGearLabelFontHeight5000", 20, "EditLabel.Font.Height",
+                   QByteArray::fromHex("038813")},
+        CarFontRow{"tireFontSize24576", 21, "Font.Size", QByteArray::fromHex("030060")},
+        CarFontRow{"tireLabelFontHeight32767", 21, "EditLabel.Font.Height",
+                   QByteArray::fromHex("03ff7f")}),
+    qvtest::RowName{});
+
 }  // namespace
