@@ -408,7 +408,9 @@ void TfSettings::bDetectClick(QObject*) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
-    // One request at a time: the button stays disabled until the reply is in.
+    // One request at a time: the button stays disabled until the reply is in. Disabling it
+    // moves the focus on to the next control; a button that had the focus gets it back.
+    const bool hadFocus = bDetect->hasFocus();
     detecting_ = true;
     bDetect->setEnabled(false);
     QPointer<QNetworkReply> reply = network_->get(request);
@@ -441,6 +443,7 @@ void TfSettings::bDetectClick(QObject*) {
     deadline.stop();
     detecting_ = false;
     bDetect->setEnabled(true);
+    if (hadFocus) bDetect->setFocus(Qt::OtherFocusReason);
     if (!reply) return;
     reply->deleteLater();
     if (!reply->isFinished()) {
