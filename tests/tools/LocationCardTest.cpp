@@ -522,6 +522,15 @@ TEST_F(GeolocationTest, DetectKeepsTheFocus) {
     }
 }
 
+// A click takes the focus from the control that had it, as on every button, and keeps it.
+TEST_F(GeolocationTest, DetectClickedWithTheMouseKeepsTheFocus) {
+    qvtest::focus(w->eLatitude);
+    detect();
+    EXPECT_EQ(service.requests.size(), 1);
+    EXPECT_TRUE(w->sbLC->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), w->bDetect);
+}
+
 // Detect started while another control has the focus leaves the focus there.
 TEST_F(GeolocationTest, DetectTakesNoFocusItDidNotHave) {
     qvtest::focus(w->eLatitude);
