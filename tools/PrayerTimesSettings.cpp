@@ -39,6 +39,11 @@ const QString JsonErrorMessage = QStringLiteral("JSON Error (0)\nUnable to read 
 const QString TimeZoneErrorMessage = QStringLiteral("Time Zone Error (0)\nOnly numbers are accepted!\n");
 const QString LocationCardHint = QStringLiteral("Show location card");
 
+// The city database is only read, so a lock that another program holds on it is waited for
+// briefly: this long per statement. The first Load meets a lock twice (the cache pragma and the
+// query), a later one once, so a Load waits about a second at most before it reports the error.
+constexpr int CityDatabaseLockWaitMs = 500;
+
 // A location reply is under 2 KB; reading stops past this.
 constexpr qint64 MaxReplyBytes = 1024 * 1024;
 const QString ReplyTooLargeMessage =
@@ -175,7 +180,8 @@ TfSettings::TfSettings(QWidget* owner)
 
     connectionName_ = QStringLiteral("fdcConnection-%1").arg(reinterpret_cast<quintptr>(this));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(CityDatabaseLockWaitMs));
     const QString local = QDir::currentPath() + QStringLiteral("/world.db");
     // A file, links followed; a folder of that name is no database.
     if (QFileInfo(local).isFile()) {
