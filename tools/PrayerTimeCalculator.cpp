@@ -77,8 +77,8 @@ bool sameValue(Real a, Real b) {
 // The throwing parse of the user's locale, stored as a double.
 double parseDouble(const QString& text) { return rt::Ext(rt::parseFloat(text)).toDouble(); }
 
-// The clock texts this calculator writes ("HH:MM"), as fractions of a day.
-rt::TDateTime clockTime(const QString& text) {
+// The clock texts this calculator writes ("HH:MM"), as minutes of the day.
+int clockMinutes(const QString& text) {
     const qsizetype colon = text.indexOf(u':');
     // One or two digits, or -1.
     const auto number = [](QStringView part) {
@@ -94,7 +94,7 @@ rt::TDateTime clockTime(const QString& text) {
     const int minutes = hours >= 0 ? number(QStringView(text).mid(colon + 1)) : -1;
     if (hours < 0 || minutes < 0 || hours > 23 || minutes > 59)
         throw rt::EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
-    return rt::encodeTime(hours, minutes, 0, 0);
+    return hours * 60 + minutes;
 }
 
 }  // namespace
@@ -392,14 +392,14 @@ void TPrayerTimeCalculator::FillPrayerResultTable(rt::TDateTime date, double lat
 }
 
 void TPrayerTimeCalculator::ComputeMidnightText() {
-    const rt::TDateTime sunset = clockTime(results_[2 * Sunset + 1]);
-    const rt::TDateTime sunrise = clockTime(results_[2 * Sunrise + 1]);
-    // The night runs from Sunset to 23:59, one minute short, and Midnight is truncated.
-    const Real a = std::fabs(static_cast<Real>(rt::encodeTime(23, 59, 0, 0)) - sunset) * 24;
-    const Real b = std::fabs(static_cast<Real>(rt::encodeTime(0, 0, 0, 0)) - sunrise) * 24;
-    const Real x = (a + b) / 2;
-    const Real h = std::trunc(x);
-    const Real m = std::trunc((x - h) * 60);
-    const rt::TDateTime half = rt::encodeTime(static_cast<int>(h), static_cast<int>(m), 0, 0);
-    results_[MidnightTextEntry] = rt::timeToText(sunset + half);
+    const int sunset = clockMinutes(results_[2 * Sunset + 1]);
+    const int sunrise = clockMinutes(results_[2 * Sunrise + 1]);
+    // The night runs from Sunset to 23:59, one minute short, and Midnight is truncated to the
+    // minute. Counted in whole minutes, as the clock texts are: in fractions of an hour, half
+    // of 6 h 59 min + 6 h 41 min comes out just below 6 h 50 min and loses a minute.
+    const int a = 23 * 60 + 59 - sunset;  // Sunset to 23:59
+    const int b = sunrise;                // midnight to Sunrise
+    const int half = (a + b) / 2;
+    const int midnight = (sunset + half) % (24 * 60);  // a sum past midnight wraps
+    results_[MidnightTextEntry] = rt::timeToText(rt::encodeTime(midnight / 60, midnight % 60, 0, 0));
 }

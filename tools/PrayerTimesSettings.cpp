@@ -39,6 +39,11 @@ const QString JsonErrorMessage = QStringLiteral("JSON Error (0)\nUnable to read 
 const QString TimeZoneErrorMessage = QStringLiteral("Time Zone Error (0)\nOnly numbers are accepted!\n");
 const QString LocationCardHint = QStringLiteral("Show location card");
 
+// The city database is only read, so a lock that another program holds on it is waited for
+// briefly: this long per statement. The first Load meets a lock twice (the cache pragma and the
+// query), a later one once, so a Load waits about a second at most before it reports the error.
+constexpr int CityDatabaseLockWaitMs = 500;
+
 // A location reply is under 2 KB; reading stops past this.
 constexpr qint64 MaxReplyBytes = 1024 * 1024;
 const QString ReplyTooLargeMessage =
@@ -175,7 +180,8 @@ TfSettings::TfSettings(QWidget* owner)
 
     connectionName_ = QStringLiteral("fdcConnection-%1").arg(reinterpret_cast<quintptr>(this));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(CityDatabaseLockWaitMs));
     const QString local = QDir::currentPath() + QStringLiteral("/world.db");
     // A file, links followed; a folder of that name is no database.
     if (QFileInfo(local).isFile()) {
@@ -408,7 +414,9 @@ void TfSettings::bDetectClick(QObject*) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
-    // One request at a time: the button stays disabled until the reply is in.
+    // One request at a time: the button stays disabled until the reply is in. Disabling it
+    // moves the focus on to the next control; a button that had the focus gets it back.
+    const bool hadFocus = bDetect->hasFocus();
     detecting_ = true;
     bDetect->setEnabled(false);
     QPointer<QNetworkReply> reply = network_->get(request);
@@ -441,6 +449,7 @@ void TfSettings::bDetectClick(QObject*) {
     deadline.stop();
     detecting_ = false;
     bDetect->setEnabled(true);
+    if (hadFocus) bDetect->setFocus(Qt::OtherFocusReason);
     if (!reply) return;
     reply->deleteLater();
     if (!reply->isFinished()) {

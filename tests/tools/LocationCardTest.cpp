@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -451,6 +452,93 @@ TEST_F(GeolocationTest, OneRequestAtATime) {
     EXPECT_EQ(service.requests.size(), 1);
     EXPECT_TRUE(w->bDetect->isEnabled());
     EXPECT_TRUE(w->sbLC->Visible());
+}
+
+// The user presses Space on Detect; while the request runs the button is disabled and the focus
+// waits elsewhere; when the request ends, however it ends, the focus is back on Detect, so the
+// next Space detects again instead of loading the city list.
+TEST_F(GeolocationTest, DetectKeepsTheFocus) {
+    const struct {
+        const char* name;
+        int status;
+        bool stall;
+        bool closed;
+        bool error;  // the application's error dialog reports it
+    } cases[] = {
+        {"usual reply", 200, false, false, false},
+        {"status 500", 500, false, false, false},
+        {"reply that is not JSON", 200, false, false, false},
+        {"nothing listening", 200, false, true, true},
+        {"no answer in time", 200, true, false, true},
+    };
+    w->geolocationTimeoutMs = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        service.requests.clear();
+        service.status = c.status;
+        service.stall = c.stall;
+        service.body = QByteArray(c.name) == "reply that is not JSON" ? QByteArray("not json")
+                                                                      : text(usualReply());
+        quint16 port = service.server.serverPort();
+        if (c.closed) {
+            QTcpServer probe;
+            ASSERT_TRUE(probe.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+            port = probe.serverPort();
+            probe.close();
+        }
+        writeSettings(QStringLiteral("http://127.0.0.1:%1").arg(port), AccessKey);
+        QWidget* focusDuringRequest = nullptr;
+        service.onRequest = [&] { focusDuringRequest = QApplication::focusWidget(); };
+
+        qvtest::focus(w->bDetect);
+        qvtest::pressKey(w->bDetect, Qt::Key_Space);
+        qvtest::processEvents();
+        EXPECT_EQ(dialogs.errors().size(), c.error ? 1 : 0) << qvtest::joined(dialogs.errors());
+        if (!c.closed) {
+            EXPECT_EQ(service.requests.size(), 1);
+            EXPECT_NE(focusDuringRequest, w->bDetect);
+        }
+        EXPECT_TRUE(w->bDetect->isEnabled());
+        ASSERT_EQ(QApplication::focusWidget(), w->bDetect)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                            : std::string("no focus"));
+
+        // The next Space goes where the focus is: Detect runs again, the grid keeps its row.
+        service.status = 200;
+        service.stall = false;
+        service.body = text(usualReply());
+        writeSettings(service.endpoint(), AccessKey);
+        service.requests.clear();
+        dialogs.clear();
+        qvtest::pressKey(QApplication::focusWidget(), Qt::Key_Space);
+        qvtest::processEvents();
+        EXPECT_EQ(service.requests.size(), 1);
+        EXPECT_TRUE(dialogs.calls.empty()) << qvtest::joined(messages());
+        EXPECT_TRUE(w->sbLC->Visible());
+        EXPECT_EQ(w->sgCity->FixedRows(), 0);
+        EXPECT_EQ(w->sgCity->Cells(0, 0), QStringLiteral("Al Fahaheel"));
+        EXPECT_EQ(QApplication::focusWidget(), w->bDetect);
+    }
+}
+
+// A click takes the focus from the control that had it, as on every button, and keeps it.
+TEST_F(GeolocationTest, DetectClickedWithTheMouseKeepsTheFocus) {
+    qvtest::focus(w->eLatitude);
+    detect();
+    EXPECT_EQ(service.requests.size(), 1);
+    EXPECT_TRUE(w->sbLC->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), w->bDetect);
+}
+
+// Detect started while another control has the focus leaves the focus there.
+TEST_F(GeolocationTest, DetectTakesNoFocusItDidNotHave) {
+    qvtest::focus(w->eLatitude);
+    w->bDetect->Click();
+    qvtest::processEvents();
+    EXPECT_EQ(service.requests.size(), 1);
+    EXPECT_TRUE(w->sbLC->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), w->eLatitude);
 }
 
 // ---------------------------------------------------------------- the card

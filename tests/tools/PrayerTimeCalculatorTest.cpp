@@ -60,9 +60,9 @@ const DayCase dayCases[] = {
     {"Umm al-Qura 14 June 2020", Makkah, Shafii, NoAdjustment, 29.0825, 48.130278, 3, 2020, 6, 14,
      {"03:10", "04:48", "11:48", "15:21", "18:48", "18:48", "20:18"}, "23:47:00"},
     {"Kuwait 21 December 2020 Shafii", Kuwait, Shafii, NoAdjustment, 29.0825, 48.130278, 3, 2020, 12, 21,
-     {"05:12", "06:37", "11:46", "14:36", "16:54", "16:54", "18:17"}, "23:44:00"},
+     {"05:12", "06:37", "11:46", "14:36", "16:54", "16:54", "18:17"}, "23:45:00"},
     {"Kuwait 21 December 2020 Hanafi", Kuwait, Hanafi, NoAdjustment, 29.0825, 48.130278, 3, 2020, 12, 21,
-     {"05:12", "06:37", "11:46", "15:18", "16:54", "16:54", "18:17"}, "23:44:00"},
+     {"05:12", "06:37", "11:46", "15:18", "16:54", "16:54", "18:17"}, "23:45:00"},
     {"60 N no adjustment", Mwl, Shafii, NoAdjustment, 60, 10, 1, 2020, 6, 21,
      {"", "02:56", "12:22", "17:04", "21:48", "21:48", ""}, "00:21:00"},
     {"60 N middle of night", Mwl, Shafii, MiddleOfNight, 60, 10, 1, 2020, 6, 21,
@@ -310,6 +310,15 @@ TEST(PrayerTimeCalculator, MidnightNeedsBothTimes) {
     } cases[] = {
         {"usual night", "04:48", "18:48", "23:47:00"},
         {"sunset after midnight", "02:00", "00:30", "13:14:00"},
+        // 6 h 59 min + 6 h 41 min: half is 6 h 50 min exactly.
+        {"whole half night", "06:41", "17:00", "23:50:00"},
+        {"whole half night in summer", "04:48", "18:49", "23:48:00"},
+        // 6 h 59 min + 6 h 42 min: half is 6 h 50.5 min, truncated.
+        {"half a minute over", "06:42", "17:00", "23:50:00"},
+        // 4 h 59 min + 4 h 40 min: half is 4 h 49.5 min, truncated.
+        {"half a minute dropped", "04:40", "19:00", "23:49:00"},
+        {"longest night", "23:59", "00:00", "23:59:00"},
+        {"no night", "00:00", "23:59", "23:59:00"},
         {"sunrise empty", "", "18:48", "fails"},
         {"sunset empty", "04:48", "", "fails"},
         {"not a time", "04:48", "18.48", "fails"},

@@ -481,6 +481,54 @@ TEST_F(SettingsTest, TheConnectionIsReadOnly) {
     EXPECT_EQ(QCryptographicHash::hash(after.readAll(), QCryptographicHash::Sha256), hash);
 }
 
+// Another program holds the city database locked: Load Location waits only briefly for the
+// lock (the connection's busy time-out, per statement that meets the lock: the cache pragma and
+// the query on the first Load), then shows the database message; once the lock is gone the
+// same connection loads the cities.
+TEST_F(SettingsTest, LockedDatabaseShowsItsMessageSoon) {
+    const QString path = folder.filePath(QStringLiteral("world.db"));
+    openWithDatabaseHere();
+    const QString lockName = QStringLiteral("other program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), lockName);
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE"))) << lock.lastError().text().toStdString();
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i == 0 ? "first load" : "next load");
+            dialogs.clear();
+            w->sgCity->setCells(0, 1, QStringLiteral("before"));
+            load(QStringLiteral("Kuwait"), QString());
+            EXPECT_EQ(messages(), QStringList{DbError});
+            EXPECT_EQ(w->sgCity->RowCount(), 2);
+            EXPECT_EQ(w->sgCity->Cells(0, 1), QString());
+            EXPECT_EQ(w->sgCity->Cells(0, 0), QStringLiteral("City"));
+        }
+        ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+        lock.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(lockName);
+
+    // Each statement waits at most half a second for a lock, so that a Load, which meets the
+    // lock at most twice, waits about a second in all.
+    QSqlQuery timeout(QSqlDatabase::database(w->connectionName(), false));
+    ASSERT_TRUE(timeout.exec(QStringLiteral("PRAGMA busy_timeout")));
+    ASSERT_TRUE(timeout.next());
+    EXPECT_GT(timeout.value(0).toInt(), 0);
+    EXPECT_LE(timeout.value(0).toInt(), 500);
+    timeout.finish();
+
+    dialogs.clear();
+    load(QStringLiteral("Kuwait"), QString());
+    EXPECT_TRUE(messages().isEmpty()) << qvtest::joined(messages());
+    EXPECT_EQ(gridRows(), QList<QStringList>({{"City", "Latitude", "Longitude"},
+                                              {"Kuwait City", "29.36972", "47.97833"},
+                                              {"Al-Fahaheel", "29.0825", "48.130278"},
+                                              {"Al Jahra", "29.3375", "47.65806"}}));
+}
+
 TEST_F(SettingsTest, DatabaseErrorsShowTheirMessage) {
     const struct {
         const char* name;

@@ -138,6 +138,70 @@ TEST_F(PrayerTimesTest, OneDayReportWithTheDefaultSettings) {
     EXPECT_EQ(w->lastTimeZone, 3);
 }
 
+// Sunset 17:00 to 23:59 is 6 h 59 min, midnight to Sunrise 06:41 is 6 h 41 min: half of the
+// night is 6 h 50 min to the minute, so Midnight is 23:50.
+TEST_F(PrayerTimesTest, MidnightOfAWholeHalfNight) {
+    w->deDate->setDate(rt::encodeDate(2020, 12, 30));
+    calculate();
+    const QStringList expected = {
+        "Prayer times for date 30/12/2020 using timezone 3 and Latitude 29.0825 and Longitude 48.130278 "
+        "for the city of Al-Fahaheel in the country of Kuwait",
+        DayRule,
+        "High Lat. method: No adjustment",
+        "Asr method: Shafii (standard)",
+        "Calculation method: Kuwait",
+        DayRule,
+        "Fajr\t: \t\t05:16",
+        "Sunrise\t: \t\t06:41",
+        "Dhuhr\t: \t\t11:50",
+        "Asr\t: \t\t14:41",
+        "Sunset\t: \t\t17:00",
+        "Maghrib\t: \t\t17:00",
+        "Isha\t: \t\t18:22",
+        "Midnight\t: \t\t23:50:00",
+        DayRule,
+    };
+    EXPECT_EQ(lines(), expected);
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// Minutes of the day of an "HH:MM" clock text.
+int clockMinutes(const QString& text) {
+    return text.left(2).toInt() * 60 + text.mid(3, 2).toInt();
+}
+
+// Every day of a year at the default place against the night counted in whole minutes from the
+// Sunset and Sunrise the row shows: Sunset to 23:59 plus midnight to Sunrise, halved and
+// truncated, added to Sunset.
+TEST_F(PrayerTimesTest, MidnightOfEveryDayOf2020) {
+    w->deDate->setDate(rt::encodeDate(2020, 1, 1));
+    enterDayCount(QStringLiteral("366"));
+    calculate();
+    ASSERT_EQ(lines().size(), 8 + 366 + 2);
+    int early = 0, late = 0, halfMinutes = 0;
+    QStringList wrong;
+    for (const QString& row : lines().mid(8, 366)) {
+        const QStringList cells = row.split(u'\t');
+        ASSERT_EQ(cells.size(), 9) << row.toStdString();
+        const int sunrise = clockMinutes(cells[2]);
+        const int sunset = clockMinutes(cells[5]);
+        const int night = (23 * 60 + 59 - sunset) + sunrise;
+        if (night % 2 != 0) ++halfMinutes;
+        const int midnight = (sunset + night / 2) % (24 * 60);
+        const QString model = QStringLiteral("%1:%2:00")
+                                  .arg(midnight / 60, 2, 10, QLatin1Char('0'))
+                                  .arg(midnight % 60, 2, 10, QLatin1Char('0'));
+        if (cells[8] == model) continue;
+        if (wrong.size() < 5) wrong.append(row + QStringLiteral(" expected ") + model);
+        (cells[8] < model ? early : late) += 1;
+    }
+    EXPECT_EQ(early, 0) << qvtest::joined(wrong);
+    EXPECT_EQ(late, 0) << qvtest::joined(wrong);
+    // Nights of an odd number of minutes, whose half minute is dropped, are among them.
+    EXPECT_GT(halfMinutes, 0);
+    EXPECT_LT(halfMinutes, 366);
+}
+
 TEST_F(PrayerTimesTest, EnterClicksCalculate) {
     qvtest::pressKey(w->eDayCount, Qt::Key_Return);
     EXPECT_EQ(lines(), KuwaitDay);
