@@ -283,18 +283,12 @@ void TComboBox::keyPressEvent(QKeyEvent* e) {
 
 void TComboBox::focusInEvent(QFocusEvent* e) {
     QComboBox::focusInEvent(e);
-    const Qt::FocusReason reason = e->reason();
-    const bool returning =
-        focusKept_ && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
-    focusKept_ = false;
     QLineEdit* le = lineEdit();
-    if (le && !returning && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
-        !le->hasSelectedText())
-        le->selectAll();
+    if (focusEntry_.selectsText(e) && le && !le->hasSelectedText()) le->selectAll();
 }
 
 void TComboBox::focusOutEvent(QFocusEvent* e) {
-    focusKept_ = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    focusEntry_.left(e);
     QComboBox::focusOutEvent(e);
 }
 

@@ -80,9 +80,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    // Entered other than by the mouse (Tab, Backtab, a shortcut, the program, the window
-    // opening on it), a drop-down box selects its whole text, as an edit does; a window that
-    // becomes active again, or the list closing, keeps the caret where it was.
+    // A drop-down box takes the focus as an edit does (FocusEntry).
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     // The wheel turns the list only while the box has the focus, as the platform sends the
@@ -104,7 +102,7 @@ private:
     bool quiet_ = false;
     QString textHint_;
     bool typedOver_ = false;  // the user edited the text since the item was last selected
-    bool focusKept_ = false;  // the focus left for another window or the list, and may return
+    FocusEntry focusEntry_;
 };
 
 }  // namespace ui

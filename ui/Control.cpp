@@ -1,6 +1,7 @@
 #include "ui/Control.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -373,6 +374,18 @@ void TControl::setTabStop(bool stop) {
 bool TControl::Focused() const { return self_->hasFocus(); }
 
 void TControl::SetFocus() { self_->setFocus(Qt::OtherFocusReason); }
+
+bool FocusEntry::selectsText(const QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    const bool returning =
+        kept_ && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+    kept_ = false;
+    return !returning && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason;
+}
+
+void FocusEntry::left(const QFocusEvent* event) {
+    kept_ = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
 
 void TControl::Click() {
     if (OnClick) OnClick(self_);

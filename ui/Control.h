@@ -186,6 +186,20 @@ private:
 void showPaletteColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
                       const QColor& color);
 
+// How a text field took the focus. Entered other than by the mouse (the window opening on it,
+// Tab, Backtab, a shortcut, the program), it selects its whole text, so typing replaces it; a
+// window that becomes active again, or a drop-down list closing, leaves the caret where it was.
+class FocusEntry {
+public:
+    // On focus in: whether the field selects its whole text.
+    bool selectsText(const QFocusEvent* event);
+    // On focus out.
+    void left(const QFocusEvent* event);
+
+private:
+    bool kept_ = false;  // the focus left for another window or a list, and may come back
+};
+
 ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {});
 quint16 virtualKeyOf(const class QKeyEvent* event);
 

@@ -229,20 +229,12 @@ void TEdit::applyFont() {
 
 void TEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    // Entered other than by the mouse (the window opening on it, Tab, the program), the whole
-    // text is selected, so typing replaces it; a window that becomes active again keeps the
-    // caret and selection where they were.
-    const Qt::FocusReason reason = e->reason();
-    const bool returning =
-        focusKept_ && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
-    focusKept_ = false;
-    if (autoSelect_ && !returning && reason != Qt::MouseFocusReason &&
-        reason != Qt::PopupFocusReason && inputMask().isEmpty() && !hasSelectedText())
+    if (focusEntry_.selectsText(e) && autoSelect_ && inputMask().isEmpty() && !hasSelectedText())
         selectAll();
 }
 
 void TEdit::focusOutEvent(QFocusEvent* e) {
-    focusKept_ = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    focusEntry_.left(e);
     QLineEdit::focusOutEvent(e);
 }
 

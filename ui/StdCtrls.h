@@ -95,7 +95,7 @@ private:
     bool numbersOnly_ = false;
     bool autoSelect_ = true;
     // The focus left with its window (or for a popup) and comes back to the same place.
-    bool focusKept_ = false;
+    FocusEntry focusEntry_;
     Alignment alignment_ = Alignment::taLeftJustify;
     EditBorder border_ = EditBorder::bsSingle;
     BevelKind bevelKind_ = BevelKind::bkNone;

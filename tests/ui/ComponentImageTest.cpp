@@ -77,6 +77,11 @@ Bytes eR2Head() {
     return Bytes().raw("TPF0").str("TEdit").str("eR2");
 }
 
+// An image of eTD with one entry of a 32-bit value.
+QByteArray eTDWith(const char* entry, qint32 value) {
+    return Bytes().raw("TPF0").str("TLabeledEdit").str("eTD").str(entry).int32(value).hex({0, 0});
+}
+
 // The entry bytes of the value written for one entry name in an image.
 QByteArray entryValueBytes(const QByteArray& image, const QString& name) {
     for (const auto& img : qvtest::decodeImages(image)) {
@@ -499,13 +504,7 @@ class IntegerRanges : public ComponentImageTest, public ::testing::WithParamInte
 TEST_P(IntegerRanges, ValuesBeyondTheRangeAreInvalid) {
     const RangeRow& row = GetParam();
     const int before = row.current(w);
-    const QByteArray image = Bytes()
-                                 .raw("TPF0")
-                                 .str("TLabeledEdit")
-                                 .str("eTD")
-                                 .str(row.entry)
-                                 .int32(row.value)
-                                 .hex({0, 0});
+    const QByteArray image = eTDWith(row.entry, row.value);
     const QString owner = QString::fromLatin1(row.entry).contains(QStringLiteral("Font."))
                               ? QStringLiteral("TFont")
                               : QStringLiteral("eTD");
@@ -569,13 +568,7 @@ class ReadBack : public ComponentImageTest, public ::testing::WithParamInterface
 // it stands for, the tallest being ±32767; a label sized to its caption stays within 32767.
 TEST_P(ReadBack, WhatIsReadIsWrittenAsItIsReadAgain) {
     const ReadBackRow& row = GetParam();
-    const QByteArray crafted = Bytes()
-                                   .raw("TPF0")
-                                   .str("TLabeledEdit")
-                                   .str("eTD")
-                                   .str(row.entry)
-                                   .int32(row.value)
-                                   .hex({0, 0});
+    const QByteArray crafted = eTDWith(row.entry, row.value);
     ASSERT_EQ(readInto(crafted, w.eTD), QString());
     const QByteArray first = ui::componentImage(w.eTD);
     const auto decoded = qvtest::decodeImages(first);
