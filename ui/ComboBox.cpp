@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,18 +18,24 @@ using namespace props;
 
 namespace {
 
+// A box gives an edit that brings a completer no default completer of its own; this one, shared
+// by every box, stands in while the edit is given to the box.
+QCompleter* standInCompleter() {
+    static QPointer<QCompleter> completer;
+    if (!completer) completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
+
 // Gives a new box its edit as setEditable(true) makes it, without what setEditable makes with
 // it that nobody sees yet: the drop-down list (Qt makes it when the list first drops down, in
 // the box's font and colours of that moment) and Qt's default completer, which the box does
-// not use (an edit that brings a completer of its own gets no default one).
+// not use.
 void giveEdit(QComboBox* box) {
     auto* edit = new QLineEdit(box);
     edit->setPalette(box->palette());
-    QPointer<QCompleter> none = new QCompleter(edit);
-    edit->setCompleter(none);
+    edit->setCompleter(standInCompleter());
     box->setLineEdit(edit);
     edit->setCompleter(nullptr);
-    delete none.data();
     if (!box->testAttribute(Qt::WA_Resized)) box->adjustSize();
 }
 
