@@ -8,8 +8,8 @@
 
 namespace {
 
-// A drop-down box and a drop-down list, each with a font and colours of its own and more items
-// than the list shows at once.
+// Drop-down boxes, one that follows the window's font and one with a font of its own, and a
+// drop-down list, each with a colour of its own and more items than the list shows at once.
 class ComboListProbe : public qvtest::JsonWindow {
 public:
     ComboListProbe()
@@ -18,13 +18,15 @@ public:
         for (int i = 1; i <= 60; ++i) many << QStringLiteral("\"item %1\"").arg(i);
         const QString items = many.join(u',');
         load(QStringLiteral(R"({
-  "class": "TComboListProbe", "name": "ComboListProbe", "ClientWidth": 300, "ClientHeight": 100,
-  "BorderStyle": "bsSingle",
+  "class": "TComboListProbe", "name": "ComboListProbe", "ClientWidth": 420, "ClientHeight": 100,
+  "BorderStyle": "bsSingle", "Font": {"Name": "MS Sans Serif", "Height": -16, "Color": "clBlue"},
   "controls": [
     {"class": "TComboBox", "name": "cbBox", "Left": 5, "Top": 5, "Width": 120, "Height": 21,
-     "Color": "clYellow", "Font": {"Name": "MS Sans Serif", "Height": -16, "Color": "clBlue"},
-     "Items": [%1], "ItemIndex": 2},
-    {"class": "TComboBox", "name": "cbList", "Left": 150, "Top": 5, "Width": 120, "Height": 21,
+     "Color": "clYellow", "Items": [%1], "ItemIndex": 2},
+    {"class": "TComboBox", "name": "cbFont", "Left": 150, "Top": 5, "Width": 120, "Height": 21,
+     "Color": "clLime", "Font": {"Name": "MS Sans Serif", "Height": -11, "Style": ["fsBold"]},
+     "Items": [%1], "ItemIndex": 4},
+    {"class": "TComboBox", "name": "cbList", "Left": 295, "Top": 5, "Width": 120, "Height": 21,
      "Style": "csDropDownList", "Color": "clAqua",
      "Font": {"Name": "MS Sans Serif", "Height": -13, "Style": ["fsBold"]},
      "Items": [%1], "ItemIndex": 3}
@@ -34,11 +36,13 @@ public:
                  .toUtf8());
     }
     ui::TComboBox* cbBox = nullptr;
+    ui::TComboBox* cbFont = nullptr;
     ui::TComboBox* cbList = nullptr;
 
 protected:
     void bindComponents(ui::Binder& b) override {
         QV_CONTROL(b, cbBox);
+        QV_CONTROL(b, cbFont);
         QV_CONTROL(b, cbList);
     }
 };
@@ -83,8 +87,9 @@ Shown dropDown(QComboBox* box) {
 
 class ComboBoxListTest : public qvtest::WindowTest {};
 
-// The edit shows the box's font and colours, and the drop-down list, made when it first drops
-// down, shows the items as a box of that look does that Qt made editable when it was born.
+// The edit shows the box's font and colours, and the drop-down list (made when it first drops
+// down, or when the box takes a font of its own) shows the items as a box of that look does that
+// Qt made editable when it was born.
 TEST_F(ComboBoxListTest, TheEditAndTheDropDownListShowTheBoxsFontAndColours) {
     ComboListProbe w;
     w.Show();
@@ -96,12 +101,18 @@ TEST_F(ComboBoxListTest, TheEditAndTheDropDownListShowTheBoxsFontAndColours) {
     EXPECT_EQ(edit->palette().color(QPalette::Base), ui::toQColor(ui::clYellow));
     EXPECT_EQ(edit->palette().color(QPalette::Text), ui::toQColor(ui::clBlue));
     EXPECT_EQ(edit->text(), QStringLiteral("item 3"));
+    ASSERT_TRUE(w.cbFont->lineEdit());
+    EXPECT_EQ(w.cbFont->lineEdit()->font(), w.cbFont->font());
+    EXPECT_TRUE(w.cbFont->lineEdit()->font().bold());
+    EXPECT_EQ(w.cbFont->lineEdit()->palette().color(QPalette::Base), ui::toQColor(ui::clLime));
     EXPECT_FALSE(w.cbList->lineEdit());
     struct Row {
         const char* name;
         ui::TComboBox* box;
         bool list;
-    } rows[] = {{"drop-down box", w.cbBox, false}, {"drop-down list", w.cbList, true}};
+    } rows[] = {{"drop-down box", w.cbBox, false},
+                {"drop-down box with its own font", w.cbFont, false},
+                {"drop-down list", w.cbList, true}};
     for (const Row& row : rows) {
         QComboBox* ref = referenceFor(row.box, row.list);
         const Shown shown = dropDown(row.box);
