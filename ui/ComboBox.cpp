@@ -27,9 +27,9 @@ QCompleter* standInCompleter() {
 }
 
 // Gives a new box its edit as setEditable(true) makes it, without what setEditable makes with
-// it that nobody sees yet: the drop-down list (Qt makes it when the list first drops down, in
-// the box's font and colours of that moment) and Qt's default completer, which the box does
-// not use.
+// it that nobody sees yet: the drop-down list (Qt makes it when it is first wanted, when the
+// list drops down or the box takes a font of its own, in the box's font and colours of that
+// moment) and Qt's default completer, which the box does not use.
 void giveEdit(QComboBox* box) {
     auto* edit = new QLineEdit(box);
     edit->setPalette(box->palette());
