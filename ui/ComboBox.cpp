@@ -18,8 +18,8 @@ using namespace props;
 
 namespace {
 
-// A box gives an edit that brings a completer no default completer of its own; this one, shared
-// by every box, stands in while the edit is given to the box.
+// setLineEdit makes a default completer for an edit that has none. This one, shared by every
+// box, is the edit's completer while the edit is given to its box, so that none is made.
 QCompleter* standInCompleter() {
     static QPointer<QCompleter> completer;
     if (!completer) completer = new QCompleter(QCoreApplication::instance());
