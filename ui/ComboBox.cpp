@@ -1,9 +1,13 @@
 #include "ui/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 #include "ui/PropertyLists.h"
@@ -13,6 +17,31 @@ namespace ui {
 
 using namespace props;
 
+namespace {
+
+// setLineEdit makes a default completer for an edit that has none. This one, shared by every
+// box, is the edit's completer while the edit is given to its box, so that none is made.
+QCompleter* standInCompleter() {
+    static QPointer<QCompleter> completer;
+    if (!completer) completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
+
+// Gives a new box its edit as setEditable(true) makes it, without what setEditable makes with
+// it that nobody sees yet: the drop-down list (Qt makes it when it is first wanted, when the
+// list drops down or the box takes a font of its own, in the box's font and colours of that
+// moment) and Qt's default completer, which the box does not use.
+void giveEdit(QComboBox* box) {
+    auto* edit = new QLineEdit(box);
+    edit->setPalette(box->palette());
+    edit->setCompleter(standInCompleter());
+    box->setLineEdit(edit);
+    edit->setCompleter(nullptr);
+    if (!box->testAttribute(Qt::WA_Resized)) box->adjustSize();
+}
+
+}  // namespace
+
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent), TControl(this) {
     color_ = clWindow;
     parentColor_ = false;
@@ -20,7 +49,11 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent), TControl(this) {
     setFocusPolicy(Qt::StrongFocus);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
-    setStyle(ComboStyle::csDropDown);
+    // The default style, csDropDown.
+    const bool was = blockSignals(true);
+    giveEdit(this);
+    blockSignals(was);
+    wireLineEdit();
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { picked(i); });
 }
 
@@ -63,6 +96,16 @@ void TComboBox::setStyle(ComboStyle style) {
     if (editable != isEditable()) {
         const bool was = blockSignals(true);
         setEditable(editable);
+        if (!editable) {
+            // setEditable(true) shows the list's scroll bar as needed, and the list keeps that
+            // when the box turns into a drop-down list; a box born with giveEdit had no list
+            // then, so its list, made just now, gets the same here.
+            QStyleOptionComboBox opt;
+            initStyleOption(&opt);
+            opt.editable = true;
+            if (!QComboBox::style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, this))
+                view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        }
         blockSignals(was);
         wireLineEdit();
     } else if (editable) {

@@ -882,9 +882,11 @@ const ClassInfo& TMemo::classInfo() {
 
 // ---------------------------------------------------------------- buttons
 
+// The glyph's size from its picture's header: the picture itself decodes when the button
+// first draws it.
 static QSize pixmapSizeOf(const QString& resource) {
-    const QPixmap& p = resourcePixmap(resource);
-    return p.isNull() ? QSize(16, 16) : p.size();
+    const QSize size = resourcePictureSize(resource);
+    return size.isEmpty() ? QSize(16, 16) : size;
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent), TControl(this) {

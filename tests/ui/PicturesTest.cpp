@@ -1,3 +1,5 @@
+#include <QWindow>
+
 #include "TestSupport.h"
 #include "ui/ExtCtrls.h"
 #include "ui/StdCtrls.h"
@@ -44,6 +46,25 @@ protected:
     }
 };
 
+// A window with a picture as its icon (not the launcher, so the icon is its own).
+class IconWindow : public qvtest::JsonWindow {
+public:
+    IconWindow() : qvtest::JsonWindow(QStringLiteral("TIconProbe"), QStringLiteral("IconProbe")) {
+        load(R"({
+  "class": "TIconProbe", "name": "IconProbe", "ClientWidth": 100, "ClientHeight": 100,
+  "Icon": "resources/icons/hub.png"
+})");
+    }
+
+protected:
+    void bindComponents(ui::Binder&) override {}
+};
+
+// The picture as decoding its file gives it.
+QImage decodedPicture(const char* resource) {
+    return QImage(QString::fromLatin1(resource)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 class PicturesTest : public qvtest::WindowTest {};
 
 TEST_F(PicturesTest, ControlsShowingOnePictureShareItsDecodedImage) {
@@ -64,6 +85,42 @@ TEST_F(PicturesTest, ControlsShowingOnePictureShareItsDecodedImage) {
     // A picture that is not there shows nothing, at the default glyph size.
     EXPECT_TRUE(w.bNone->icon().availableSizes().isEmpty());
     EXPECT_EQ(w.bNone->iconSize(), QSize(16, 16));
+}
+
+// Glyphs decode when a button first draws them, window icons when the platform asks for their
+// pixels: shown, they are the pictures, and a disabled button draws its glyph as Qt's own icon of
+// that picture draws it.
+TEST_F(PicturesTest, GlyphsAndWindowIconsShowTheirPicturesWhenShown) {
+    PictureWindow w;
+    IconWindow iconWindow;
+    w.Show();
+    iconWindow.Show();
+    qvtest::processEvents();
+    struct Row {
+        const char* name;
+        QAbstractButton* button;
+        bool enabled;
+    } rows[] = {{"a button", w.bA, true},
+                {"a disabled button", w.bB, false},
+                {"a speed button", w.sbA, true}};
+    const QString tires = QStringLiteral(":/resources/launcher/tires.png");
+    for (const Row& row : rows) {
+        row.button->setEnabled(row.enabled);
+        const QImage shown = row.button->grab().toImage();
+        const QIcon glyph = row.button->icon();
+        row.button->setIcon(QIcon(QPixmap(tires)));
+        const QImage expected = row.button->grab().toImage();
+        row.button->setIcon(glyph);
+        EXPECT_TRUE(shown == expected) << row.name;
+    }
+    EXPECT_EQ(w.bA->icon().pixmap(QSize(64, 64)).toImage().convertToFormat(
+                  QImage::Format_ARGB32_Premultiplied),
+              decodedPicture(":/resources/launcher/tires.png"));
+    ASSERT_TRUE(iconWindow.windowHandle());
+    const QIcon icon = iconWindow.windowHandle()->icon();
+    ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              decodedPicture(":/resources/icons/hub.png"));
 }
 
 }  // namespace
