@@ -568,14 +568,9 @@ TDateTime parseDateTime(const QString& text) {
 }
 
 int compareDateTime(TDateTime a, TDateTime b) {
-    // Whole days first, then the time of day, which counts forward on either side of day 0.
-    const double dayA = std::trunc(a);
-    const double dayB = std::trunc(b);
-    if (dayA != dayB) return dayA < dayB ? -1 : 1;
-    const double timeA = std::fabs(a - dayA);
-    const double timeB = std::fabs(b - dayB);
-    if (timeA != timeB) return timeA < timeB ? -1 : 1;
-    return 0;
+    const double x = linear(a);
+    const double y = linear(b);
+    return x < y ? -1 : (y < x ? 1 : 0);
 }
 
 double daySpan(TDateTime a, TDateTime b) {

@@ -94,7 +94,6 @@ private:
     bool typingOnly_ = false;
     bool numbersOnly_ = false;
     bool autoSelect_ = true;
-    // The focus left with its window (or for a popup) and comes back to the same place.
     FocusEntry focusEntry_;
     Alignment alignment_ = Alignment::taLeftJustify;
     EditBorder border_ = EditBorder::bsSingle;
