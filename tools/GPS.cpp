@@ -114,6 +114,7 @@ void TfGPS::DecimalToGps(double decimalDegrees, QChar direction) {
     leGPSMM->setText(rt::floatText(shownMinutes));
     leGPSMMMM->setText(rt::intText(decimals));
     selectDirection(cbGPSDir, direction);
+    GpsDirection = direction;
     gpsSummary_ =
         QString(direction) + rt::floatText(degrees) + QStringLiteral(".") + rt::floatText(minutes);
 }
@@ -126,6 +127,7 @@ void TfGPS::GpsToDms(double degrees, double minutes, double minuteDecimals, QCha
     const rt::Ext wholeSeconds = rt::intPart(rt::Ext(rt::roundTo(seconds.value(), -2)) / 10000);
     leDMSSS->setText(rt::floatText(wholeSeconds.value()));
     selectDirection(cbDMSDir, direction);
+    DmsDirection = direction;
     leDD_MM_SS->setText(leDMSDD->Text() + QStringLiteral(" ") + leDMSMM->Text() +
                         QStringLiteral(".") + rt::floatText(seconds.value()));
 }

@@ -44,9 +44,10 @@ public:
 
     // Returns the signed decimal degrees and writes them into the Degree group.
     double DmsToDecimal(double degrees, double minutes, double seconds, QChar direction);
-    // Writes the minute form and builds its summary text (gpsSummary).
+    // Writes the minute form, selects the direction as its letter and builds its summary text
+    // (gpsSummary).
     void DecimalToGps(double decimalDegrees, QChar direction);
-    // Writes the second form with its summary.
+    // Writes the second form with its summary and selects the direction as its letter.
     void GpsToDms(double degrees, double minutes, double minuteDecimals, QChar direction);
 
     const QString& gpsSummary() const { return gpsSummary_; }
@@ -55,7 +56,8 @@ protected:
     void bindComponents(ui::Binder& b) override;
 
 private:
-    // Only the user's picks set these; the conversions' own selections do not.
+    // The letters the two groups convert with: the user's pick in the group's box, or the
+    // letter a conversion last selected there, so that a box always shows what its group uses.
     QChar DmsDirection = u'N';
     QChar GpsDirection = u'N';
     double DecimalDegrees = 0;

@@ -385,15 +385,35 @@ TEST_F(GPSTest, MessageStaysUntilAnotherGroupOverwritesIt) {
     EXPECT_EQ(w->leDD_MM_SS->Text(), QStringLiteral("29 30.199980"));
 }
 
-TEST_F(GPSTest, ConversionsDoNotChangeThePickedDirection) {
+// A letter a conversion selects in a direction box is the letter that box's group converts
+// with next, so a box always shows the hemisphere its group uses.
+TEST_F(GPSTest, ADirectionBoxConvertsWithTheLetterItShows) {
+    fillDms(QStringLiteral("29"), QStringLiteral("30"), QStringLiteral("0"));
+    pickAll({"DS"});
+    qvtest::click(w->BitBtn1);
+    ASSERT_EQ(degreeForm(), joined({"-29", "5000", "-29.5"}));
+    ASSERT_EQ(w->cbGPSDir->Text(), QStringLiteral("S"));
+    pickAll({"GN"});
+    qvtest::click(w->BitBtn2);
+    ASSERT_EQ(w->cbDMSDir->Text(), QStringLiteral("N"));
+    ASSERT_EQ(w->leDD_DDDD->Text(), QStringLiteral("29.5"));
+    // The second form's box now shows N, and so its group converts north.
+    qvtest::click(w->BitBtn1);
+    EXPECT_EQ(degreeForm(), joined({"29", "5000", "29.5"}));
+    EXPECT_EQ(minuteForm(), joined({"29", "30", "0", "N", "N29.30"}));
+    EXPECT_EQ(w->cbDMSDir->Text(), QStringLiteral("N"));
+
+    // The same from the degree form: the south it selects in both boxes is what they convert.
     fillDeg(QStringLiteral("-29"), QStringLiteral("5"));
     qvtest::click(w->BitBtn3);
     ASSERT_EQ(w->cbGPSDir->Text(), QStringLiteral("S"));
     ASSERT_EQ(w->cbDMSDir->Text(), QStringLiteral("S"));
-    // The minute form still converts with the letter last picked there, north.
     qvtest::click(w->BitBtn2);
-    EXPECT_EQ(w->cbDMSDir->Text(), QStringLiteral("N"));
-    EXPECT_EQ(degreeForm(), joined({"29", "5000", "29.5"}));
+    EXPECT_EQ(w->cbDMSDir->Text(), QStringLiteral("S"));
+    EXPECT_EQ(degreeForm(), joined({"-29", "5000", "-29.5"}));
+    qvtest::click(w->BitBtn1);
+    EXPECT_EQ(minuteForm(), joined({"29", "30", "0", "S", "S29.30"}));
+    EXPECT_EQ(degreeForm(), joined({"-29", "5000", "-29.5"}));
 }
 
 TEST_F(GPSTest, TextThatDoesNotParseKeepsTheLastNumberOfItsPosition) {
