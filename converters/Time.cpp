@@ -186,18 +186,23 @@ const double DistanceUnits[] = {
     9454254955488000,  // Light Year 365
 };
 
-// Metres per second in one unit, each the double nearest to its value.
+// Metres per second in one UK knot, the window's own rounded factor (6080 feet per hour is
+// 0.5147733... m/s).
+constexpr double UkKnotMetresPerSecond = 0.515;
+
+// Metres per second in one unit, each the double nearest to its value, except the UK knot: the
+// window's own rounded factor above.
 const double SpeedUnits[] = {
-    1000.0 / 3600,  // Kilometers per Hour
-    1,              // Metres per Second
-    1.0 / 60,       // Metres per Minute
-    0.3048,         // Feet per Second
-    0.00508,        // Feet per Minute
-    0.44704,        // Miles per Hour
-    0.515,          // Knot (UK)
-    1852.0 / 3600,  // Knot (US)
-    12290.0 / 36,   // Mach (Dry air at sea level), 1229 / 3.6
-    299792458,      // Speed Of Light
+    1000.0 / 3600,          // Kilometers per Hour
+    1,                      // Metres per Second
+    1.0 / 60,               // Metres per Minute
+    0.3048,                 // Feet per Second
+    0.00508,                // Feet per Minute
+    0.44704,                // Miles per Hour
+    UkKnotMetresPerSecond,  // Knot (UK)
+    1852.0 / 3600,          // Knot (US)
+    12290.0 / 36,           // Mach (Dry air at sea level), 1229 / 3.6
+    299792458,              // Speed Of Light
 };
 
 template <std::size_t N>

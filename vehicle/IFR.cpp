@@ -11,8 +11,12 @@ TIFRf* IFRf = nullptr;
 namespace {
 
 constexpr int KpaStep = 5;
+// Pounds per square inch in one kilopascal, the window's own rounded factor (0.1450377...).
 constexpr double PsiPerKpa = 0.14504;
+// Grams in one pound, the window's own rounded factor (a pound is 453.59237 g).
 constexpr double GramsPerPound = 453.6;
+// Pounds per hour for one gram per second, the window's own factor (3600 / 453.59237 is
+// 7.9366414...).
 constexpr double PoundsPerHourPerGramPerSecond = 7.9366479;
 constexpr int FlowDecimals = 7;
 

@@ -28,6 +28,9 @@ const std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "W
 const QString FillYellow = QStringLiteral("Fill the Yellow field(s)");
 const QString NotValid = QStringLiteral(" NOT A VALID CHOICE!");
 
+// Kilometres in one mile, the window's own rounded factor (a mile is 1.609344 km).
+constexpr double KmPerMile = 1.60934;
+
 QString mmText(long double inches) {
     return rt::floatText((Ext(inches) * 25.4).value()) + " mm";
 }
@@ -220,7 +223,7 @@ void TTireSize::IMCalcClick(QObject*) {
 void TTireSize::convertMphToKmh(ui::TEdit* field) {
     if (field->Text().isEmpty() || !Main || !Main->DBL->Checked()) return;
     const double mph = rt::variantToDouble(field->Text());
-    field->setText(rt::floatText((Ext(mph) * 1.60934).toDouble()));
+    field->setText(rt::floatText((Ext(mph) * KmPerMile).toDouble()));
 }
 
 void TTireSize::ActualMPHDblClick(QObject*) {

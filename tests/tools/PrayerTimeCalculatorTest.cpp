@@ -441,6 +441,8 @@ TEST(PrayerTimeCalculator, ResetLeavesNamesAndNoTimes) {
 }
 
 // The outside check: times of an independent implementation, kept as data beside this file.
+// Rows under a header whose last column is "high_latitude" are computed with that high-latitude
+// item, the others with none.
 TEST(PrayerTimeCalculator, AgreesWithAnIndependentImplementation) {
     QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/data/adhan_reference_times.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
@@ -448,38 +450,93 @@ TEST(PrayerTimeCalculator, AgreesWithAnIndependentImplementation) {
     in.setEncoding(QStringConverter::Utf8);
     QSet<QString> places;
     QSet<QString> methods;
+    QSet<QString> highLatitudeItems;
     int rows = 0;
-    bool header = true;
+    // High-latitude rows by what the rule does there: Fajr or Isha has no time of its own (the
+    // twilight does not end), the rule moves a time that exists, or it changes nothing.
+    int twilightNeverEnds = 0;
+    int ruleMovesATime = 0;
+    int ruleChangesNothing = 0;
+    qsizetype columns = 0;
+    bool highLatitude = false;
     while (!in.atEnd()) {
         const QString line = in.readLine();
         if (line.startsWith(u'#') || line.trimmed().isEmpty()) continue;
-        if (header) {
-            header = false;
+        const QStringList f = line.split(u';');
+        if (f[0] == QStringLiteral("place")) {
+            columns = f.size();
+            highLatitude = f.last() == QStringLiteral("high_latitude");
+            ASSERT_EQ(columns, highLatitude ? 14 : 13) << line.toStdString();
             continue;
         }
-        const QStringList f = line.split(u';');
-        ASSERT_EQ(f.size(), 13) << line.toStdString();
+        ASSERT_GT(columns, 0) << "a row before the first header: " << line.toStdString();
+        ASSERT_EQ(f.size(), columns) << line.toStdString();
         SCOPED_TRACE(line.toStdString());
-        PrayerResults results;
-        TPrayerTimeCalculator calc(results);
-        calc.SelectAsrJuristicMethod(f[5]);
-        calc.SelectHighLatitudeMethod(QString::fromUtf8(NoAdjustment));
-        calc.SelectCalculationMethod(f[4]);
+        const QString item = highLatitude ? f[13] : QString::fromUtf8(NoAdjustment);
         const QStringList ymd = f[6].split(u'-');
-        calc.FillPrayerResultTable(rt::encodeDate(ymd[0].toInt(), ymd[1].toInt(), ymd[2].toInt()),
-                                   f[1].toDouble(), f[2].toDouble(), f[3].toDouble());
-        PrayerHours hours;
-        calc.ComputePrayerHours(hours);
+        const rt::TDateTime date = rt::encodeDate(ymd[0].toInt(), ymd[1].toInt(), ymd[2].toInt());
+        struct Day {
+            PrayerHours hours;
+            int highLatitudeMethod;
+            bool ishaIsMinutes;
+            double fajrFraction;  // of the night, under the high-latitude rule
+            double ishaFraction;
+        };
+        const auto computed = [&](const QString& highLatitudeItem, rt::TDateTime day) {
+            PrayerResults results;
+            TPrayerTimeCalculator calc(results);
+            calc.SelectAsrJuristicMethod(f[5]);
+            calc.SelectHighLatitudeMethod(highLatitudeItem);
+            calc.SelectCalculationMethod(f[4]);
+            calc.FillPrayerResultTable(day, f[1].toDouble(), f[2].toDouble(), f[3].toDouble());
+            Day d;
+            calc.ComputePrayerHours(d.hours);
+            d.highLatitudeMethod = calc.highLatitudeMethod;
+            const CalculationMethodParams& row = calc.methodTable[calc.methodIndex];
+            d.ishaIsMinutes = row.ishaIsMinutes;
+            d.fajrFraction = calc.HighLatitudeNightFraction(row.fajrAngle);
+            d.ishaFraction = calc.HighLatitudeNightFraction(row.ishaValue);
+            return d;
+        };
+        const Day day = computed(item, date);
+        // Hours added to the reference's Fajr, Sunrise, Dhuhr, Asr, Maghrib and Isha.
+        double shift[6] = {};
+        if (highLatitude) {
+            // A rule's item that the calculator does not know would check the row without it;
+            // and the reference leaves an Isha a number of minutes after Maghrib as it is.
+            EXPECT_NE(day.highLatitudeMethod, 0) << item.toStdString();
+            EXPECT_FALSE(day.ishaIsMinutes);
+            highLatitudeItems.insert(item);
+            // The reference's night runs from Sunset to the next day's Sunrise, this
+            // calculator's to the same day's Sunrise: a Fajr or Isha that the rule sets lies
+            // the rule's part of the difference apart, which is taken out here.
+            const PrayerHours plain = computed(QString::fromUtf8(NoAdjustment), date).hours;
+            const double nextSunrise = computed(item, date + 1).hours[Sunrise];
+            const double longer = std::remainder(nextSunrise - day.hours[Sunrise], 24.0);
+            const bool fajrSet = std::isnan(plain[Fajr]) || plain[Fajr] != day.hours[Fajr];
+            const bool ishaSet = std::isnan(plain[Isha]) || plain[Isha] != day.hours[Isha];
+            if (fajrSet) shift[0] = day.fajrFraction * longer;
+            if (ishaSet) shift[5] = -day.ishaFraction * longer;
+            if (std::isnan(plain[Fajr]) || std::isnan(plain[Isha]))
+                ++twilightNeverEnds;
+            else if (fajrSet || ishaSet)
+                ++ruleMovesATime;
+            else
+                ++ruleChangesNothing;
+        }
         // Reference columns: Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha; Sunset is Maghrib there.
         const PrayerTime ours[] = {Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha};
         for (int i = 0; i < 6; ++i) {
             const QStringList hms = f[7 + i].split(u':');
-            const double reference = hms[0].toDouble() + hms[1].toDouble() / 60 + hms[2].toDouble() / 3600;
-            double minutes = std::fabs(TPrayerTimeCalculator::WrapHours(hours[ours[i]]) - reference) * 60;
+            const double reference = hms[0].toDouble() + hms[1].toDouble() / 60 +
+                                     hms[2].toDouble() / 3600 + shift[i];
+            double minutes = std::fabs(TPrayerTimeCalculator::WrapHours(day.hours[ours[i]]) -
+                                       TPrayerTimeCalculator::WrapHours(reference)) *
+                             60;
             minutes = std::min(minutes, 24 * 60 - minutes);
             EXPECT_LE(minutes, 2.0) << PrayerTimeNames[ours[i]].name;
         }
-        EXPECT_LE(std::fabs(hours[Sunset] - hours[Maghrib]), 1e-9);
+        EXPECT_LE(std::fabs(day.hours[Sunset] - day.hours[Maghrib]), 1e-9);
         places.insert(f[0]);
         methods.insert(f[4]);
         ++rows;
@@ -487,6 +544,13 @@ TEST(PrayerTimeCalculator, AgreesWithAnIndependentImplementation) {
     EXPECT_GE(places.size(), 2);
     EXPECT_GE(methods.size(), 2);
     EXPECT_GT(rows, 0);
+    // Each of the three rules, and each of the three cases, is among the rows.
+    const QSet<QString> rules{QString::fromUtf8(MiddleOfNight), QString::fromUtf8(SeventhOfNight),
+                              QString::fromUtf8(AngleBased)};
+    EXPECT_EQ(highLatitudeItems, rules);
+    EXPECT_GT(twilightNeverEnds, 0);
+    EXPECT_GT(ruleMovesATime, 0);
+    EXPECT_GT(ruleChangesNothing, 0);
 }
 
 }  // namespace
