@@ -178,10 +178,9 @@ TfSettings::TfSettings(QWidget* owner)
     sgCity->setCells(2, 0, QStringLiteral("Longitude"));
     sgCity->setSelection({0, 1, 2, 1});
 
+    // The connection itself is made by the first Load (openConnection): making it loads the
+    // database driver, which nothing needs before. Which file it reads is decided here.
     connectionName_ = QStringLiteral("fdcConnection-%1").arg(reinterpret_cast<quintptr>(this));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(CityDatabaseLockWaitMs));
     const QString local = QDir::currentPath() + QStringLiteral("/world.db");
     // A file, links followed; a folder of that name is no database.
     if (QFileInfo(local).isFile()) {
@@ -198,6 +197,8 @@ TfSettings::TfSettings(QWidget* owner)
 }
 
 TfSettings::~TfSettings() {
+    // No Load, no connection.
+    if (!QSqlDatabase::contains(connectionName_)) return;
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         if (db.isValid()) db.close();
@@ -315,6 +316,11 @@ void TfSettings::QueryCityOfCountry(const QString& country, const QString& city)
 }
 
 bool TfSettings::openConnection() {
+    if (!QSqlDatabase::contains(connectionName_)) {
+        QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        made.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(CityDatabaseLockWaitMs));
+    }
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (db.isOpen()) return true;
     QString path = databasePath_;

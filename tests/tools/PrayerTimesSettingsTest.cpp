@@ -567,6 +567,61 @@ TEST_F(SettingsTest, DatabaseErrorsShowTheirMessage) {
     }
 }
 
+// The window makes no connection to the city database: the first Load Location does, read-only
+// and with a short wait for a lock, to the file chosen when the window was made.
+TEST_F(SettingsTest, FirstLoadMakesTheDatabaseConnection) {
+    const struct {
+        const char* name;
+        bool hereAtStart;  // "world.db" in the current folder when the window is made
+        bool hereAtLoad;   // and when Load Location runs
+        int logins;
+        bool loaded;
+    } cases[] = {
+        {"database here", true, true, 0, true},
+        {"gone before the load", true, false, 0, false},
+        {"come after the window", false, true, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        QTemporaryDir here;
+        const QString local = here.filePath(QStringLiteral("world.db"));
+        if (c.hereAtStart) writeCityDatabase(local);
+        writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
+        QDir::setCurrent(here.path());
+        TfSettings* settings = create(fSettings);
+        qvtest::showAndActivate(settings);
+        const QString name = settings->connectionName();
+        EXPECT_FALSE(QSqlDatabase::contains(name));
+        EXPECT_FALSE(QSqlDatabase::connectionNames().contains(name));
+        if (c.hereAtLoad && !c.hereAtStart) writeCityDatabase(local);
+        if (!c.hereAtLoad && c.hereAtStart) {
+            ASSERT_TRUE(QFile::remove(local));
+        }
+
+        settings->cbCountry->setText(QStringLiteral("Kuwait"));
+        settings->cbCity->setText(QString());
+        qvtest::click(settings->bLoadCity);
+        ASSERT_TRUE(QSqlDatabase::contains(name));
+        {
+            const QSqlDatabase db = QSqlDatabase::database(name, false);
+            EXPECT_EQ(db.driverName(), QStringLiteral("QSQLITE"));
+            EXPECT_EQ(db.connectOptions(), QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=500"));
+            EXPECT_EQ(db.isOpen(), c.loaded);
+        }
+        EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), c.logins);
+        if (c.loaded) {
+            EXPECT_TRUE(messages().isEmpty()) << qvtest::joined(messages());
+            EXPECT_EQ(settings->sgCity->RowCount(), 4);
+            EXPECT_EQ(settings->sgCity->Cells(0, 1), QStringLiteral("Kuwait City"));
+        } else {
+            EXPECT_EQ(messages(), QStringList{DbError});
+            EXPECT_EQ(settings->sgCity->Cells(0, 1), QString());
+        }
+        QDir::setCurrent(savedFolder);
+    }
+}
+
 TEST_F(SettingsTest, MissingDatabaseAsksForALoginAtEveryLoad) {
     writeSettings(QString(), QString(), folder.filePath(QStringLiteral("nowhere/world.db")));
     QDir::setCurrent(folder.path());
