@@ -420,11 +420,11 @@ void TfSettings::bDetectClick(QObject*) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
-    // One request at a time: the button stays disabled until the reply is in. Disabling it
-    // moves the focus on to the next control; a button that had the focus gets it back.
-    const bool hadFocus = bDetect->hasFocus();
+    // One request at a time: a press while it runs is ignored (above). The button is not
+    // disabled for it, as that would move the focus on to the next button, where the user's
+    // next key would land; the window goes on taking input, and the focus stays where the
+    // user puts it.
     detecting_ = true;
-    bDetect->setEnabled(false);
     QPointer<QNetworkReply> reply = network_->get(request);
     QByteArray body;
     enum class Cut { None, Late, TooLarge } cut = Cut::None;
@@ -454,8 +454,6 @@ void TfSettings::bDetectClick(QObject*) {
     if (!reply->isFinished()) loop.exec();
     deadline.stop();
     detecting_ = false;
-    bDetect->setEnabled(true);
-    if (hadFocus) bDetect->setFocus(Qt::OtherFocusReason);
     if (!reply) return;
     reply->deleteLater();
     if (!reply->isFinished()) {
