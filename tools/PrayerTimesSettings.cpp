@@ -178,10 +178,9 @@ TfSettings::TfSettings(QWidget* owner)
     sgCity->setCells(2, 0, QStringLiteral("Longitude"));
     sgCity->setSelection({0, 1, 2, 1});
 
+    // The connection itself is made by the first Load (openConnection): making it loads the
+    // database driver, which nothing needs before. Which file it reads is decided here.
     connectionName_ = QStringLiteral("fdcConnection-%1").arg(reinterpret_cast<quintptr>(this));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(CityDatabaseLockWaitMs));
     const QString local = QDir::currentPath() + QStringLiteral("/world.db");
     // A file, links followed; a folder of that name is no database.
     if (QFileInfo(local).isFile()) {
@@ -198,6 +197,8 @@ TfSettings::TfSettings(QWidget* owner)
 }
 
 TfSettings::~TfSettings() {
+    // No Load, no connection.
+    if (!QSqlDatabase::contains(connectionName_)) return;
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         if (db.isValid()) db.close();
@@ -315,6 +316,11 @@ void TfSettings::QueryCityOfCountry(const QString& country, const QString& city)
 }
 
 bool TfSettings::openConnection() {
+    if (!QSqlDatabase::contains(connectionName_)) {
+        QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        made.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(CityDatabaseLockWaitMs));
+    }
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (db.isOpen()) return true;
     QString path = databasePath_;
@@ -414,11 +420,11 @@ void TfSettings::bDetectClick(QObject*) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
-    // One request at a time: the button stays disabled until the reply is in. Disabling it
-    // moves the focus on to the next control; a button that had the focus gets it back.
-    const bool hadFocus = bDetect->hasFocus();
+    // One request at a time: a press while it runs is ignored (above). The button is not
+    // disabled for it, as that would move the focus on to the next button, where the user's
+    // next key would land; the window goes on taking input, and the focus stays where the
+    // user puts it.
     detecting_ = true;
-    bDetect->setEnabled(false);
     QPointer<QNetworkReply> reply = network_->get(request);
     QByteArray body;
     enum class Cut { None, Late, TooLarge } cut = Cut::None;
@@ -448,8 +454,6 @@ void TfSettings::bDetectClick(QObject*) {
     if (!reply->isFinished()) loop.exec();
     deadline.stop();
     detecting_ = false;
-    bDetect->setEnabled(true);
-    if (hadFocus) bDetect->setFocus(Qt::OtherFocusReason);
     if (!reply) return;
     reply->deleteLater();
     if (!reply->isFinished()) {

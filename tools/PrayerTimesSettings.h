@@ -110,6 +110,7 @@ protected:
 
 private:
     void runCityQuery(const QString& statement, const QStringList& values);
+    // Makes the connection to the city database when first needed and opens it unless open.
     bool openConnection();
     void showCityRows(const QList<QStringList>& rows);
     void sizeCityColumns();

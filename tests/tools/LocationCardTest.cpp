@@ -448,15 +448,15 @@ TEST_F(GeolocationTest, OneRequestAtATime) {
         w->bDetectClick(w->bDetect);  // a second start while the first runs
     };
     detect();
-    EXPECT_FALSE(enabledDuringRequest);
+    // The button is not disabled for it (that would move the focus); the second start is ignored.
+    EXPECT_TRUE(enabledDuringRequest);
     EXPECT_EQ(service.requests.size(), 1);
     EXPECT_TRUE(w->bDetect->isEnabled());
     EXPECT_TRUE(w->sbLC->Visible());
 }
 
-// The user presses Space on Detect; while the request runs the button is disabled and the focus
-// waits elsewhere; when the request ends, however it ends, the focus is back on Detect, so the
-// next Space detects again instead of loading the city list.
+// The user presses Space on Detect; while the request runs and when it ends, however it ends,
+// the focus stays on Detect, so the next Space detects again instead of loading the city list.
 TEST_F(GeolocationTest, DetectKeepsTheFocus) {
     const struct {
         const char* name;
@@ -497,7 +497,7 @@ TEST_F(GeolocationTest, DetectKeepsTheFocus) {
         EXPECT_EQ(dialogs.errors().size(), c.error ? 1 : 0) << qvtest::joined(dialogs.errors());
         if (!c.closed) {
             EXPECT_EQ(service.requests.size(), 1);
-            EXPECT_NE(focusDuringRequest, w->bDetect);
+            EXPECT_EQ(focusDuringRequest, w->bDetect);
         }
         EXPECT_TRUE(w->bDetect->isEnabled());
         ASSERT_EQ(QApplication::focusWidget(), w->bDetect)

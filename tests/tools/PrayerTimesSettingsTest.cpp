@@ -2,8 +2,12 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QSqlError>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
+#include <functional>
 
 #include "PrayerFixture.h"
 #include "runtime/Locale.h"
@@ -567,6 +571,61 @@ TEST_F(SettingsTest, DatabaseErrorsShowTheirMessage) {
     }
 }
 
+// The window makes no connection to the city database: the first Load Location does, read-only
+// and with a short wait for a lock, to the file chosen when the window was made.
+TEST_F(SettingsTest, FirstLoadMakesTheDatabaseConnection) {
+    const struct {
+        const char* name;
+        bool hereAtStart;  // "world.db" in the current folder when the window is made
+        bool hereAtLoad;   // and when Load Location runs
+        int logins;
+        bool loaded;
+    } cases[] = {
+        {"database here", true, true, 0, true},
+        {"gone before the load", true, false, 0, false},
+        {"come after the window", false, true, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        QTemporaryDir here;
+        const QString local = here.filePath(QStringLiteral("world.db"));
+        if (c.hereAtStart) writeCityDatabase(local);
+        writeSettings(QString(), QString(), folder.filePath(QStringLiteral("missing.db")));
+        QDir::setCurrent(here.path());
+        TfSettings* settings = create(fSettings);
+        qvtest::showAndActivate(settings);
+        const QString name = settings->connectionName();
+        EXPECT_FALSE(QSqlDatabase::contains(name));
+        EXPECT_FALSE(QSqlDatabase::connectionNames().contains(name));
+        if (c.hereAtLoad && !c.hereAtStart) writeCityDatabase(local);
+        if (!c.hereAtLoad && c.hereAtStart) {
+            ASSERT_TRUE(QFile::remove(local));
+        }
+
+        settings->cbCountry->setText(QStringLiteral("Kuwait"));
+        settings->cbCity->setText(QString());
+        qvtest::click(settings->bLoadCity);
+        ASSERT_TRUE(QSqlDatabase::contains(name));
+        {
+            const QSqlDatabase db = QSqlDatabase::database(name, false);
+            EXPECT_EQ(db.driverName(), QStringLiteral("QSQLITE"));
+            EXPECT_EQ(db.connectOptions(), QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=500"));
+            EXPECT_EQ(db.isOpen(), c.loaded);
+        }
+        EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), c.logins);
+        if (c.loaded) {
+            EXPECT_TRUE(messages().isEmpty()) << qvtest::joined(messages());
+            EXPECT_EQ(settings->sgCity->RowCount(), 4);
+            EXPECT_EQ(settings->sgCity->Cells(0, 1), QStringLiteral("Kuwait City"));
+        } else {
+            EXPECT_EQ(messages(), QStringList{DbError});
+            EXPECT_EQ(settings->sgCity->Cells(0, 1), QString());
+        }
+        QDir::setCurrent(savedFolder);
+    }
+}
+
 TEST_F(SettingsTest, MissingDatabaseAsksForALoginAtEveryLoad) {
     writeSettings(QString(), QString(), folder.filePath(QStringLiteral("nowhere/world.db")));
     QDir::setCurrent(folder.path());
@@ -727,6 +786,180 @@ TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("shipped"));
     EXPECT_EQ(without, QStringList({"NULL", "Zaire (former)"}));
+}
+
+// ---------------------------------------------------------------- detect while it waits
+
+// The geolocation service on the loopback address, slow to answer: each reply goes a while
+// after its request came in, or never, so that the user can act while the window waits.
+class SlowService : public QObject {
+public:
+    SlowService() {
+        server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray in = socket->property("in").toByteArray() + socket->readAll();
+                    socket->setProperty("in", in);
+                    if (!in.contains("\r\n\r\n")) return;
+                    socket->setProperty("in", QByteArray());
+                    ++requests;
+                    if (onRequest) onRequest();
+                    if (silent) return;
+                    const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) +
+                                             " Reply\r\nContent-Type: application/json\r\n"
+                                             "Content-Length: " + QByteArray::number(body.size()) +
+                                             "\r\nConnection: close\r\n\r\n" + body;
+                    QTimer::singleShot(answerAfterMs, socket, [socket, reply] {
+                        socket->write(reply);
+                        socket->disconnectFromHost();
+                    });
+                });
+            }
+        });
+    }
+    QString endpoint() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
+
+    QTcpServer server;
+    int status = 200;
+    QByteArray body;
+    bool silent = false;  // never answers
+    int answerAfterMs = 100;
+    int requests = 0;
+    std::function<void()> onRequest;
+};
+
+const QByteArray UsualReply =
+    R"({"ip": "134.201.250.155", "type": "ipv4", "continent_code": "AS", "continent_name": "Asia",)"
+    R"( "country_code": "KW", "country_name": "Kuwait", "region_code": "AH", "region_name": "Al Ahmadi",)"
+    R"( "city": "Al Fahaheel", "zip": "64000", "latitude": 29.0825, "longitude": 48.130278,)"
+    R"( "location": {"geoname_id": 285787, "capital": "Kuwait City", "languages": [{"code": "ar",)"
+    R"( "name": "Arabic", "native": "Arabic"}], "country_flag": "http://127.0.0.1/flags/kw.svg",)"
+    R"( "country_flag_emoji": "KW", "country_flag_emoji_unicode": "U+1F1F0 U+1F1FC",)"
+    R"( "calling_code": "965", "is_eu": false}})";
+
+// Detect is pressed from the keyboard; while the window waits for the reply the user presses
+// Space, or clicks into the latitude. The Space reaches Detect, which runs no second request
+// and no other button; when the request ends, however it ends, the focus is where the user
+// left it, and the next Space goes there.
+TEST_F(SettingsTest, DetectWhileItWaits) {
+    const QString JsonError = QStringLiteral("JSON Error (0)\nUnable to read data from JSON!\n");
+    const struct {
+        const char* name;
+        int status;
+        QByteArray body;
+        bool refused;      // nothing listens at the address
+        bool silent;       // no answer: the time-out ends the wait
+        bool found;        // the detected row is shown, and "LC" beside Detect
+        bool jsonMessage;  // the window's JSON message
+        bool error;        // the application's error dialog
+    } endings[] = {
+        {"answer", 200, UsualReply, false, false, true, false, false},
+        {"status 500", 500, UsualReply, false, false, false, false, false},
+        {"not JSON", 200, "<html>busy</html>", false, false, false, true, false},
+        {"refused", 200, UsualReply, true, false, false, false, true},
+        {"time-out", 200, UsualReply, false, true, false, false, true},
+    };
+    enum class Act { Space, ClickLatitude };
+    const auto nameOf = [](const QWidget* widget) {
+        return widget ? widget->objectName() : QStringLiteral("no focus");
+    };
+    SlowService service;
+    ASSERT_TRUE(service.server.isListening());
+    openWithDatabaseHere();
+    QSignalSpy loads(w->bLoadCity, &QAbstractButton::clicked);
+    for (const auto& e : endings) {
+        for (const Act act : {Act::Space, Act::ClickLatitude}) {
+            SCOPED_TRACE(std::string(e.name) + (act == Act::Space ? ", Space" : ", click into Latitude"));
+            dialogs.clear();
+            loads.clear();
+            service.requests = 0;
+            service.status = e.status;
+            service.body = e.body;
+            service.silent = e.silent;
+            w->geolocationTimeoutMs = e.silent ? 200 : 10000;
+            w->sbLC->hide();
+            w->sgCity->setCells(0, 0, QStringLiteral("before"));
+            QString endpoint = service.endpoint();
+            if (e.refused) {
+                QTcpServer probe;
+                ASSERT_TRUE(probe.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+                endpoint = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+            }
+            writeSettings(endpoint, QStringLiteral("0123456789abcdef0123456789abcdef"));
+
+            // What the user does while the window waits.
+            bool acted = false;
+            bool actedWhileWaiting = false;
+            QWidget* spaceWentTo = nullptr;
+            const auto whileWaiting = [&] {
+                acted = true;
+                actedWhileWaiting = w->detecting();
+                if (act == Act::Space) {
+                    spaceWentTo = QApplication::focusWidget();
+                    if (spaceWentTo) qvtest::pressKey(spaceWentTo, Qt::Key_Space);
+                } else {
+                    qvtest::click(w->eLatitude);
+                }
+            };
+            qvtest::focus(w->bDetect);
+            if (e.refused) {
+                // The refusal comes at once: the user acts as soon as the window starts waiting.
+                service.onRequest = nullptr;
+                QMetaObject::invokeMethod(w, whileWaiting, Qt::QueuedConnection);
+            } else {
+                service.onRequest = whileWaiting;
+            }
+            qvtest::pressKey(w->bDetect, Qt::Key_Space);
+            qvtest::processEvents();
+
+            ASSERT_TRUE(acted);
+            EXPECT_TRUE(actedWhileWaiting);
+            EXPECT_FALSE(w->detecting());
+            EXPECT_EQ(service.requests, e.refused ? 0 : 1);
+            EXPECT_EQ(loads.count(), 0);
+            if (act == Act::Space) {
+                EXPECT_EQ(nameOf(spaceWentTo), QStringLiteral("bDetect"));
+            }
+            const QString left = act == Act::Space ? QStringLiteral("bDetect") : QStringLiteral("eLatitude");
+            EXPECT_EQ(nameOf(QApplication::focusWidget()), left);
+            EXPECT_TRUE(w->bDetect->isEnabled());
+            // The ending itself is as it always was.
+            EXPECT_EQ(w->sbLC->Visible(), e.found);
+            EXPECT_EQ(w->sgCity->Cells(0, 0), QString::fromUtf8(e.found ? "Al Fahaheel" : "before"));
+            const QStringList shown = messages();
+            if (e.jsonMessage) {
+                ASSERT_EQ(shown.size(), 1);
+                EXPECT_TRUE(shown[0].startsWith(JsonError)) << shown[0].toStdString();
+            } else {
+                EXPECT_TRUE(shown.isEmpty()) << qvtest::joined(shown);
+            }
+            EXPECT_EQ(dialogs.errors().size(), e.error ? 1 : 0) << qvtest::joined(dialogs.errors());
+            if (e.silent) {
+                EXPECT_EQ(dialogs.errors(),
+                          QStringList{"The geolocation service did not answer within 0.2 seconds."});
+            }
+
+            // The next Space goes where the user left the focus: on Detect it detects again,
+            // in the latitude it starts nothing.
+            service.onRequest = nullptr;
+            service.requests = 0;
+            service.status = 200;
+            service.body = UsualReply;
+            service.silent = false;
+            writeSettings(service.endpoint(), QStringLiteral("0123456789abcdef0123456789abcdef"));
+            dialogs.clear();
+            ASSERT_TRUE(QApplication::focusWidget());
+            qvtest::pressKey(QApplication::focusWidget(), Qt::Key_Space);
+            qvtest::processEvents();
+            EXPECT_EQ(service.requests, act == Act::Space ? 1 : 0);
+            EXPECT_EQ(loads.count(), 0);
+            EXPECT_TRUE(dialogs.calls.empty()) << qvtest::joined(dialogs.errors());
+            EXPECT_EQ(nameOf(QApplication::focusWidget()), left);
+            w->eLatitude->setText(QStringLiteral("29.0825"));
+        }
+    }
 }
 
 }  // namespace
