@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
@@ -87,6 +88,7 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateTimeEdit(parent), TCont
     tabStop_ = true;
     setFocusPolicy(Qt::StrongFocus);
     setCalendarPopup(true);
+    lineEdit()->installEventFilter(this);
     value_ = rt::now();
     show_();
     connect(this, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& q) {
@@ -174,7 +176,48 @@ void TDateTimePicker::mousePressEvent(QMouseEvent* e) {
     QDateTimeEdit::mousePressEvent(e);
 }
 
+bool TDateTimePicker::selectClickedPart(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return false;
+    QLineEdit* edit = lineEdit();
+    // The caret first, where the click puts it: the date edit takes the part the caret lands in
+    // (on a separator the one its own caret keys take); then that part is selected whole.
+    edit->setCursorPosition(edit->cursorPositionAt(e->position().toPoint()));
+    if (currentSection() == NoSection) {
+        // In a literal before the first part or after the last.
+        setCurrentSectionIndex(edit->cursorPosition() == 0 ? 0 : sectionCount() - 1);
+    }
+    setSelectedSection(currentSection());
+    // In a window that is not active yet the focus comes after the click: see focusInEvent.
+    clickedPart_ = hasFocus() ? -1 : currentSectionIndex();
+    e->accept();
+    return true;
+}
+
+void TDateTimePicker::focusInEvent(QFocusEvent* e) {
+    const int clicked = clickedPart_;
+    clickedPart_ = -1;
+    QDateTimeEdit::focusInEvent(e);
+    // The window becoming active gives the date edit its first focus, on which it selects its
+    // first part; a click that activated the window chose the part.
+    if (clicked >= 0 && e->reason() == Qt::ActiveWindowFocusReason) {
+        setCurrentSectionIndex(clicked);
+        setSelectedSection(currentSection());
+    }
+}
+
 bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit()) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                return selectClickedPart(static_cast<QMouseEvent*>(event));
+            case QEvent::MouseMove:
+                // Dragging selects no text: the clicked part stays selected.
+                return (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) != 0;
+            default:
+                break;
+        }
+    }
     if (calendarWatched_ && watched == calendarWidget()->window()) {
         if (event->type() == QEvent::Show) fire(OnDropDown, this);
         if (event->type() == QEvent::Hide) fire(OnCloseUp, this);

@@ -13,7 +13,8 @@ namespace ui {
 // A date (or time) picker with a drop-down calendar. It holds a full date-time value; it
 // shows the date in the user's short date format (dfShort) or long format, or the time.
 // OnChange fires when the user changes the value; OnDropDown and OnCloseUp when the calendar
-// opens and closes.
+// opens and closes. A click in the text selects the part under the pointer (day, month, year,
+// hour, minute, second), so that typed digits replace it, as after Tab or the Up key.
 class TDateTimePicker : public QDateTimeEdit, public TControl {
 public:
     explicit TDateTimePicker(QWidget* parent = nullptr);
@@ -56,6 +57,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     // Only the focused picker takes the wheel.
     void wheelEvent(QWheelEvent* e) override;
@@ -65,12 +67,16 @@ private:
     // Makes the calendar and watches it open and close; the calendar is made when it first
     // drops down.
     void watchCalendar();
+    // A press in the text selects the part under the pointer; true when it took the event.
+    bool selectClickedPart(QMouseEvent* e);
     rt::TDateTime value_ = 0;
     Kind kind_ = Kind::dtkDate;
     DateFormat dateFormat_ = DateFormat::dfShort;
     QString format_;
     bool quiet_ = false;
     bool calendarWatched_ = false;
+    // The part a click selected before the window became active, or -1.
+    int clickedPart_ = -1;
 };
 
 // The run time's date-time pattern ("dd/mm/yyyy", "h:nn:ss AMPM") as a Qt display format.
