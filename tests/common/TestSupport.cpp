@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
+#include <QWindow>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -107,6 +108,23 @@ void pickDate(ui::TDateTimePicker* picker, int year, int month, int day) {
     EXPECT_FALSE(calendar->window()->isVisible());
     // The offscreen platform leaves the closed calendar the active window.
     QApplication::setActiveWindow(picker->window());
+    processEvents();
+}
+
+QLineEdit* pickerEdit(ui::TDateTimePicker* picker) {
+    return picker->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void clickPickerCharacter(ui::TDateTimePicker* picker, int i) {
+    QLineEdit* edit = pickerEdit(picker);
+    ASSERT_NE(edit, nullptr);
+    const int y = edit->height() / 2;
+    int x = 0;
+    while (x < edit->width() && edit->cursorPositionAt(QPoint(x, y)) <= i) ++x;
+    ASSERT_EQ(edit->cursorPositionAt(QPoint(x - 2, y)), i);
+    QWidget* window = picker->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      edit->mapTo(window, QPoint(x - 2, y)));
     processEvents();
 }
 

@@ -45,6 +45,11 @@ void selectCells(ui::TStringGrid* grid, int left, int top, int right, int bottom
 void choose(ui::TComboBox* box, int index);
 // Opens a date picker's calendar and chooses a day in it, as the user does with the keyboard.
 void pickDate(ui::TDateTimePicker* picker, int year, int month, int day);
+// The text edit inside a date picker, where its clicks and keys go.
+QLineEdit* pickerEdit(ui::TDateTimePicker* picker);
+// Clicks the middle of a date picker's character i through its window, as the window system
+// delivers a click to the widget under the pointer.
+void clickPickerCharacter(ui::TDateTimePicker* picker, int i);
 void click(QWidget* widget);
 void doubleClick(QWidget* widget);
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -1,6 +1,3 @@
-#include <QLineEdit>
-#include <QWindow>
-
 #include "TestSupport.h"
 #include "converters/Time.h"
 #include "runtime/DateTime.h"
@@ -12,19 +9,6 @@ protected:
     void SetUp() override {
         create(TimeF);
         qvtest::showAndActivate(TimeF);
-    }
-    // A click through the window on the middle of a picker's character i, as the window system
-    // delivers it to the widget under the pointer.
-    static void clickCharacter(ui::TDateTimePicker* picker, int i) {
-        QLineEdit* edit = picker->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-        ASSERT_NE(edit, nullptr);
-        const int y = edit->height() / 2;
-        int x = 0;
-        while (x < edit->width() && edit->cursorPositionAt(QPoint(x, y)) <= i) ++x;
-        ASSERT_EQ(edit->cursorPositionAt(QPoint(x - 2, y)), i);
-        QTest::mouseClick(TimeF->windowHandle(), Qt::LeftButton, {},
-                          edit->mapTo(TimeF, QPoint(x - 2, y)));
-        qvtest::processEvents();
     }
 };
 
@@ -40,7 +24,7 @@ TEST_F(TimeSpanPickerClickTest, ClickedPartsOfBothDatesTakeTypedDigits) {
                              Step{TimeF->ToThisTime, 0, "12", "12/28/2021"},
                              Step{TimeF->FromThisTime, 3, "5", "10/5/2020"}}) {
         SCOPED_TRACE(step.text.toStdString());
-        clickCharacter(step.picker, step.character);
+        qvtest::clickPickerCharacter(step.picker, step.character);
         QTest::keyClicks(step.picker, step.typed);
         EXPECT_EQ(step.picker->Text(), step.text);
     }

@@ -1,5 +1,4 @@
 #include <QLineEdit>
-#include <QWindow>
 
 #include "PrayerFixture.h"
 
@@ -16,22 +15,7 @@ protected:
         w = fMPT;
         qvtest::showAndActivate(w);
     }
-    // A click through the window on the middle of the date's character i, as the window system
-    // delivers it to the widget under the pointer.
-    void clickCharacter(int i) {
-        QLineEdit* edit = dateEdit();
-        ASSERT_NE(edit, nullptr);
-        const int y = edit->height() / 2;
-        int x = 0;
-        while (x < edit->width() && edit->cursorPositionAt(QPoint(x, y)) <= i) ++x;
-        ASSERT_EQ(edit->cursorPositionAt(QPoint(x - 2, y)), i);
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, edit->mapTo(w, QPoint(x - 2, y)));
-        qvtest::processEvents();
-    }
-
-    QLineEdit* dateEdit() const {
-        return w->deDate->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-    }
+    QLineEdit* dateEdit() const { return qvtest::pickerEdit(w->deDate); }
 
     TfMPT* w = nullptr;
 };
@@ -48,7 +32,7 @@ TEST_F(PrayerTimesDateClickTest, ClickedPartsOfTheDateTakeTypedDigits) {
     for (const Step& step : {Step{0, "17", "24", "24-12-2020"}, Step{3, "12", "01", "24-01-2020"},
                              Step{6, "2020", "2021", "24-01-2021"}}) {
         SCOPED_TRACE(step.text.toStdString());
-        clickCharacter(step.character);
+        qvtest::clickPickerCharacter(w->deDate, step.character);
         EXPECT_EQ(dateEdit()->selectedText(), step.selected);
         QTest::keyClicks(w->deDate, step.typed);
         EXPECT_EQ(w->deDate->Text(), step.text);

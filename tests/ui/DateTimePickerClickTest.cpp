@@ -60,10 +60,6 @@ rt::LocaleSettings hoursMinutesSeconds() {
     return s;
 }
 
-QLineEdit* editOf(ui::TDateTimePicker* picker) {
-    return picker->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 // The x in the edit where a click stops putting the caret before character i: its middle.
 int middleOf(QLineEdit* edit, int i) {
     for (int x = 0; x < edit->width(); ++x) {
@@ -155,7 +151,7 @@ TEST_P(DateTimePickerClickTest, ClickSelectsThePartUnderThePointerAndDigitsRepla
     qvtest::showAndActivate(&w);
     auto* picker = w.findChild<ui::TDateTimePicker*>(QLatin1String(row.picker));
     ASSERT_NE(picker, nullptr);
-    QLineEdit* edit = editOf(picker);
+    QLineEdit* edit = qvtest::pickerEdit(picker);
     ASSERT_NE(edit, nullptr);
 
     const int middle = row.character < 0 ? edit->width() - 3 : middleOf(edit, row.character);
