@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "GeolocationService.h"
 #include "PrayerFixture.h"
 #include "runtime/Locale.h"
 #include "runtime/Parse.h"
@@ -790,54 +791,8 @@ TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
 
 // ---------------------------------------------------------------- detect while it waits
 
-// The geolocation service on the loopback address, slow to answer: each reply goes a while
-// after its request came in, or never, so that the user can act while the window waits.
-class SlowService : public QObject {
-public:
-    SlowService() {
-        server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
-        QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QByteArray in = socket->property("in").toByteArray() + socket->readAll();
-                    socket->setProperty("in", in);
-                    if (!in.contains("\r\n\r\n")) return;
-                    socket->setProperty("in", QByteArray());
-                    ++requests;
-                    if (onRequest) onRequest();
-                    if (silent) return;
-                    const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) +
-                                             " Reply\r\nContent-Type: application/json\r\n"
-                                             "Content-Length: " + QByteArray::number(body.size()) +
-                                             "\r\nConnection: close\r\n\r\n" + body;
-                    QTimer::singleShot(answerAfterMs, socket, [socket, reply] {
-                        socket->write(reply);
-                        socket->disconnectFromHost();
-                    });
-                });
-            }
-        });
-    }
-    QString endpoint() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
-
-    QTcpServer server;
-    int status = 200;
-    QByteArray body;
-    bool silent = false;  // never answers
-    int answerAfterMs = 100;
-    int requests = 0;
-    std::function<void()> onRequest;
-};
-
-const QByteArray UsualReply =
-    R"({"ip": "134.201.250.155", "type": "ipv4", "continent_code": "AS", "continent_name": "Asia",)"
-    R"( "country_code": "KW", "country_name": "Kuwait", "region_code": "AH", "region_name": "Al Ahmadi",)"
-    R"( "city": "Al Fahaheel", "zip": "64000", "latitude": 29.0825, "longitude": 48.130278,)"
-    R"( "location": {"geoname_id": 285787, "capital": "Kuwait City", "languages": [{"code": "ar",)"
-    R"( "name": "Arabic", "native": "Arabic"}], "country_flag": "http://127.0.0.1/flags/kw.svg",)"
-    R"( "country_flag_emoji": "KW", "country_flag_emoji_unicode": "U+1F1F0 U+1F1FC",)"
-    R"( "calling_code": "965", "is_eu": false}})";
+// The usual reply of the geolocation service, as it sends it.
+const QByteArray UsualReply = prayertest::text(prayertest::usualReply());
 
 // Detect is pressed from the keyboard; while the window waits for the reply the user presses
 // Space, or clicks into the latitude. The Space reaches Detect, which runs no second request
@@ -865,7 +820,10 @@ TEST_F(SettingsTest, DetectWhileItWaits) {
     const auto nameOf = [](const QWidget* widget) {
         return widget ? widget->objectName() : QStringLiteral("no focus");
     };
-    SlowService service;
+    // Each reply goes a while after its request came in, or never, so that the user can act
+    // while the window waits.
+    prayertest::FakeService service;
+    service.answerAfterMs = 100;
     ASSERT_TRUE(service.server.isListening());
     openWithDatabaseHere();
     QSignalSpy loads(w->bLoadCity, &QAbstractButton::clicked);
@@ -874,10 +832,10 @@ TEST_F(SettingsTest, DetectWhileItWaits) {
             SCOPED_TRACE(std::string(e.name) + (act == Act::Space ? ", Space" : ", click into Latitude"));
             dialogs.clear();
             loads.clear();
-            service.requests = 0;
+            service.requests.clear();
             service.status = e.status;
             service.body = e.body;
-            service.silent = e.silent;
+            service.stall = e.silent;
             w->geolocationTimeoutMs = e.silent ? 200 : 10000;
             w->sbLC->hide();
             w->sgCity->setCells(0, 0, QStringLiteral("before"));
@@ -917,7 +875,7 @@ TEST_F(SettingsTest, DetectWhileItWaits) {
             ASSERT_TRUE(acted);
             EXPECT_TRUE(actedWhileWaiting);
             EXPECT_FALSE(w->detecting());
-            EXPECT_EQ(service.requests, e.refused ? 0 : 1);
+            EXPECT_EQ(service.requests.size(), e.refused ? 0 : 1);
             EXPECT_EQ(loads.count(), 0);
             if (act == Act::Space) {
                 EXPECT_EQ(nameOf(spaceWentTo), QStringLiteral("bDetect"));
@@ -944,16 +902,16 @@ TEST_F(SettingsTest, DetectWhileItWaits) {
             // The next Space goes where the user left the focus: on Detect it detects again,
             // in the latitude it starts nothing.
             service.onRequest = nullptr;
-            service.requests = 0;
+            service.requests.clear();
             service.status = 200;
             service.body = UsualReply;
-            service.silent = false;
+            service.stall = false;
             writeSettings(service.endpoint(), QStringLiteral("0123456789abcdef0123456789abcdef"));
             dialogs.clear();
             ASSERT_TRUE(QApplication::focusWidget());
             qvtest::pressKey(QApplication::focusWidget(), Qt::Key_Space);
             qvtest::processEvents();
-            EXPECT_EQ(service.requests, act == Act::Space ? 1 : 0);
+            EXPECT_EQ(service.requests.size(), act == Act::Space ? 1 : 0);
             EXPECT_EQ(loads.count(), 0);
             EXPECT_TRUE(dialogs.calls.empty()) << qvtest::joined(dialogs.errors());
             EXPECT_EQ(nameOf(QApplication::focusWidget()), left);
