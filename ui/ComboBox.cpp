@@ -335,6 +335,11 @@ void TComboBox::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
 }
 
+void TComboBox::hideEvent(QHideEvent* e) {
+    focusEntry_.hidden(e);
+    QComboBox::hideEvent(e);
+}
+
 void TComboBox::wheelEvent(QWheelEvent* e) {
     if (!Focused()) {
         e->ignore();
