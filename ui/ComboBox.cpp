@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
@@ -62,9 +63,6 @@ void TComboBox::wireLineEdit() {
     if (!le) return;
     le->setCompleter(nullptr);
     le->setPlaceholderText(textHint_);
-    // The list's own matching on leaving the field would select items behind our back.
-    QObject::disconnect(le, SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
-    QObject::disconnect(le, SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
     addEventSource(le);
     connect(le, &QLineEdit::textEdited, this, [this] {
         typedOver_ = true;
@@ -294,6 +292,12 @@ bool TComboBox::complete(const QString& filter) {
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* e) {
+    if (isEditable() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        // Return is the window's key, not a pick: the edit does not see it, so the list's own
+        // matching of the text selects no item, and the key goes on to the window.
+        e->ignore();
+        return;
+    }
     QString t = e->text();
     if (charCase_ != CharCase::ecNormal && !t.isEmpty() && t.at(0).isLetter()) {
         t = charCase_ == CharCase::ecUpperCase ? t.toUpper() : t.toLower();
@@ -332,7 +336,15 @@ void TComboBox::focusInEvent(QFocusEvent* e) {
 
 void TComboBox::focusOutEvent(QFocusEvent* e) {
     focusEntry_.left(e);
+    // Leaving the field is no pick either: the edit's editing-finished would have the list's
+    // own matching select an item equal to the text behind the user's back.
+    const QSignalBlocker quiet(lineEdit());
     QComboBox::focusOutEvent(e);
+}
+
+void TComboBox::hideEvent(QHideEvent* e) {
+    focusEntry_.hidden(e);
+    QComboBox::hideEvent(e);
 }
 
 void TComboBox::wheelEvent(QWheelEvent* e) {

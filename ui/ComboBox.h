@@ -83,6 +83,7 @@ protected:
     // A drop-down box takes the focus as an edit does (FocusEntry).
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     // The wheel turns the list only while the box has the focus, as the platform sends the
     // wheel to the focused control; over another box it changes nothing.
     void wheelEvent(QWheelEvent* e) override;

@@ -375,16 +375,24 @@ bool TControl::Focused() const { return self_->hasFocus(); }
 
 void TControl::SetFocus() { self_->setFocus(Qt::OtherFocusReason); }
 
+// A window that closes while it is active sends its focus-out before its fields are hidden;
+// one hidden while another window is in front sent it when it lost the activation. Either way
+// the field notes the two apart and tells on its next focus-in, so that their order does not
+// matter.
 bool FocusEntry::selectsText(const QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
-    const bool returning =
-        kept_ && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+    const bool returning = kept_ && !hidden_ && reason == Qt::ActiveWindowFocusReason;
     kept_ = false;
+    hidden_ = false;
     return !returning && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason;
 }
 
 void FocusEntry::left(const QFocusEvent* event) {
     kept_ = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
+
+void FocusEntry::hidden(const QHideEvent* event) {
+    if (!event->spontaneous()) hidden_ = true;
 }
 
 void TControl::Click() {

@@ -188,16 +188,23 @@ void showPaletteColor(QWidget* widget, std::initializer_list<QPalette::ColorRole
 
 // How a text field took the focus. Entered other than by the mouse (the window opening on it,
 // Tab, Backtab, a shortcut, the program), it selects its whole text, so typing replaces it; a
-// window that becomes active again, or a drop-down list closing, leaves the caret where it was.
+// window that stayed open and becomes active again, or a drop-down list closing, leaves the
+// caret where it was. A window closed (hidden) and shown again is opened again: the field that
+// takes the focus then selects its whole text, as on the first opening.
 class FocusEntry {
 public:
     // On focus in: whether the field selects its whole text.
     bool selectsText(const QFocusEvent* event);
     // On focus out.
     void left(const QFocusEvent* event);
+    // On a hide event of the field: the field, or the window it sits in, was hidden by the
+    // program or closed by the user. The window system's own hiding (a window minimized, or on
+    // another desktop) keeps the window open.
+    void hidden(const QHideEvent* event);
 
 private:
-    bool kept_ = false;  // the focus left for another window or a list, and may come back
+    bool kept_ = false;    // the focus left for another window or a list, and may come back
+    bool hidden_ = false;  // hidden since the field last took the focus
 };
 
 ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {});

@@ -238,6 +238,11 @@ void TEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
 }
 
+void TEdit::hideEvent(QHideEvent* e) {
+    focusEntry_.hidden(e);
+    QLineEdit::hideEvent(e);
+}
+
 void TEdit::keyPressEvent(QKeyEvent* e) {
     if (beyondTypingLimit(e)) {
         e->accept();
