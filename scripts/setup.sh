@@ -6,6 +6,7 @@ packages=(
   cmake g++ ninja-build pkg-config ccache python3
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
   fonts-liberation fonts-dejavu-core fonts-noto-color-emoji fonts-dancingscript
 )
 
