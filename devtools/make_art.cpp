@@ -179,15 +179,19 @@ void hub() {
         const char* mark;
         QColor color;
     } icons[] = {
-        {"bPS", "mph", vehicle},        {"bFIC", "lb/h", vehicle},   {"bHPG", "HP+", vehicle},
-        {"bFIV", "cc", converter},      {"bSP", "RPM", vehicle},     {"bFIFC", "MAP", vehicle},
-        {"bET", "1/4", vehicle},        {"bPR", "psi", converter},   {"bVEC", "VE", vehicle},
-        {"bTC", "°C", converter},       {"bTime", "h:m", converter}, {"bMass", "kg", converter},
-        {"bVelocity", "km/h", converter}, {"bDistance", "km", converter}, {"bFM", "kg/s", converter},
-        {"bWO", "ET", vehicle},         {"bVol", "L", converter},    {"bDim", "DIM", converter},
-        {"bHeaderD", "Ø", vehicle},     {"bPercentage", "%", converter}, {"bRingS", "◯", converter},
-        {"bGPSCoord", "N/E", tool},     {"bPassCalc", "***", tool},  {"bMaritime", "IMO", tool},
-        {"bPrayerTimes", "☾", tool},    {"bIPConverter", "IP", tool},
+        {"bPS", "mph", vehicle},          {"bFIC", "lb/h", vehicle},
+        {"bHPG", "HP+", vehicle},         {"bFIV", "cc", converter},
+        {"bSP", "RPM", vehicle},          {"bFIFC", "MAP", vehicle},
+        {"bET", "1/4", vehicle},          {"bPR", "psi", converter},
+        {"bVEC", "VE", vehicle},          {"bTC", "°C", converter},
+        {"bTime", "h:m", converter},      {"bMass", "kg", converter},
+        {"bVelocity", "km/h", converter}, {"bDistance", "km", converter},
+        {"bFM", "kg/s", converter},       {"bWO", "ET", vehicle},
+        {"bVol", "L", converter},         {"bDim", "DIM", converter},
+        {"bHeaderD", "Ø", vehicle},       {"bPercentage", "%", converter},
+        {"bRingS", "◯", converter},       {"bGPSCoord", "N/E", tool},
+        {"bPassCalc", "***", tool},       {"bMaritime", "IMO", tool},
+        {"bPrayerTimes", "☾", tool},      {"bIPConverter", "IP", tool},
     };
     for (const Icon& i : icons) {
         QImage img = canvas(48, 48);
@@ -237,7 +241,8 @@ void about() {
     f.setPixelSize(30);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRectF(12, 12, 200, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quilvane"));
+    p.drawText(QRectF(12, 12, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Quilvane"));
     f.setPixelSize(12);
     f.setBold(false);
     p.setFont(f);
@@ -268,7 +273,8 @@ void dimWeight() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // A parcel in perspective with its three dimensions.
-    const QPointF a(40, 60), b(130, 60), c(160, 35), d(70, 35), e(40, 130), f(130, 130), g(160, 105);
+    const QPointF a(40, 60), b(130, 60), c(160, 35), d(70, 35), e(40, 130), f(130, 130),
+        g(160, 105);
     p.setPen(QPen(QColor(120, 80, 40), 1.5));
     p.setBrush(QColor(205, 160, 105));
     p.drawPolygon(QPolygonF({a, b, f, e}));
@@ -290,7 +296,8 @@ void dimWeight() {
     p.drawText(QRectF(70, 146, 40, 14), Qt::AlignCenter, QStringLiteral("L"));
     p.drawText(QRectF(176, 62, 20, 14), Qt::AlignCenter, QStringLiteral("H"));
     p.drawText(QRectF(14, 24, 20, 14), Qt::AlignCenter, QStringLiteral("W"));
-    save(img.convertToFormat(QImage::Format_RGB32), QStringLiteral("converters/dimweight.jpg"), "JPG", 90);
+    save(img.convertToFormat(QImage::Format_RGB32), QStringLiteral("converters/dimweight.jpg"),
+         "JPG", 90);
 }
 
 void dimCalc() {
@@ -356,7 +363,8 @@ void maritime() {
     p.setBrush(QColor(60, 70, 90, 160));
     QPolygonF hull({QPointF(300, 232), QPointF(500, 232), QPointF(485, 256), QPointF(318, 256)});
     p.drawPolygon(hull);
-    const QColor boxes[] = {QColor(200, 70, 60, 150), QColor(70, 130, 190, 150), QColor(230, 170, 50, 150)};
+    const QColor boxes[] = {QColor(200, 70, 60, 150), QColor(70, 130, 190, 150),
+                            QColor(230, 170, 50, 150)};
     for (int i = 0; i < 7; ++i) {
         p.setBrush(boxes[i % 3]);
         p.drawRect(QRectF(318 + i * 20, 214 - (i % 2) * 10, 18, 18 + (i % 2) * 10));

@@ -31,12 +31,11 @@ Digits generalDigits(long double magnitude) {
     // the same correctly rounded digits, many times faster than the extended one.
     char buf[64];
     const double asDouble = static_cast<double>(magnitude);
-    const auto res =
-        static_cast<long double>(asDouble) == magnitude
-            ? std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific,
-                            kFirstDigits - 1)
-            : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                            kFirstDigits - 1);
+    const auto res = static_cast<long double>(asDouble) == magnitude
+                         ? std::to_chars(buf, buf + sizeof buf, asDouble,
+                                         std::chars_format::scientific, kFirstDigits - 1)
+                         : std::to_chars(buf, buf + sizeof buf, magnitude,
+                                         std::chars_format::scientific, kFirstDigits - 1);
     *res.ptr = '\0';
     // buf holds "d.ddddddddddddddddde[+-]xx".
     Digits out{};

@@ -36,7 +36,8 @@ int parseInt(const QString& text);
 qint64 parseInt64(const QString& text);
 
 // Throwing boolean parse: a text the float parse reads is true when not zero (fractions and
-// exponents included); otherwise "True"/"False" in any case; otherwise EConvertError "'%s' is not a valid boolean value".
+// exponents included); otherwise "True"/"False" in any case; otherwise EConvertError "'%s' is not a
+// valid boolean value".
 bool parseBool(const QString& text);
 
 // The run time's variant conversion of a text to a double under the user's locale, with the

@@ -53,12 +53,30 @@ void TAboutF::react(bool setCaptionToTitle, bool close) {
     if (close) Close();
 }
 
-void TAboutF::AbtClick(QObject*) { react(false, true); }
-void TAboutF::M5iClick(QObject*) { react(false, true); }
-void TAboutF::FormClick(QObject*) { react(false, true); }
-void TAboutF::FormDeactivate(QObject*) { react(false, true); }
-void TAboutF::AboutTimerTimer(QObject*) { react(false, true); }
-void TAboutF::FormMouseEnter(QObject*) { react(false, false); }
-void TAboutF::AboutTMouseEnter(QObject*) { react(false, false); }
-void TAboutF::AbtMouseEnter(QObject*) { react(true, false); }
-void TAboutF::M5iMouseEnter(QObject*) { react(true, false); }
+void TAboutF::AbtClick(QObject*) {
+    react(false, true);
+}
+void TAboutF::M5iClick(QObject*) {
+    react(false, true);
+}
+void TAboutF::FormClick(QObject*) {
+    react(false, true);
+}
+void TAboutF::FormDeactivate(QObject*) {
+    react(false, true);
+}
+void TAboutF::AboutTimerTimer(QObject*) {
+    react(false, true);
+}
+void TAboutF::FormMouseEnter(QObject*) {
+    react(false, false);
+}
+void TAboutF::AboutTMouseEnter(QObject*) {
+    react(false, false);
+}
+void TAboutF::AbtMouseEnter(QObject*) {
+    react(true, false);
+}
+void TAboutF::M5iMouseEnter(QObject*) {
+    react(true, false);
+}

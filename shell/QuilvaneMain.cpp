@@ -59,9 +59,15 @@ void TMain::showVehicleWindow(ui::Window* target) {
     target->BringToFront();
 }
 
-void TMain::TireSizeBClick(QObject*) { showVehicleWindow(TireSize); }
-void TMain::CarbClick(QObject*) { showVehicleWindow(AirVol); }
-void TMain::GForceClick(QObject*) { showVehicleWindow(COG); }
+void TMain::TireSizeBClick(QObject*) {
+    showVehicleWindow(TireSize);
+}
+void TMain::CarbClick(QObject*) {
+    showVehicleWindow(AirVol);
+}
+void TMain::GForceClick(QObject*) {
+    showVehicleWindow(COG);
+}
 
 void TMain::bVCClick(QObject*) {
     if (!VCalc) return;

@@ -4,9 +4,9 @@
 #include "ui/Window.h"
 
 // Globals the calculators share.
-extern QString AppVersion;        // "1.5.3.61", empty when the version block cannot be read
+extern QString AppVersion;  // "1.5.3.61", empty when the version block cannot be read
 extern const QString CopyrightCaption;
-extern QString ExeFolder;         // the program's folder, ending in "/"
+extern QString ExeFolder;  // the program's folder, ending in "/"
 
 // Fills AppVersion from the version block of the program file at path.
 void ReadFileVersion(const QString& path);

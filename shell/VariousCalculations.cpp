@@ -29,7 +29,7 @@
 
 TVCalc* VCalc = nullptr;
 
-#define QV_TARGET(pointer) [] () -> ui::Window* { return pointer; }
+#define QV_TARGET(pointer) []() -> ui::Window* { return pointer; }
 
 const std::vector<TVCalc::Entry>& TVCalc::entries() {
     // Window pointers are read at the moment of the press.

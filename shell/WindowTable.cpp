@@ -22,6 +22,7 @@
 #include "tools/PasswordCalc.h"
 #include "tools/PrayerTimes.h"
 #include "tools/PrayerTimesSettings.h"
+#include "ui/Application.h"
 #include "vehicle/AirVolumetric.h"
 #include "vehicle/CenterOfGravity.h"
 #include "vehicle/FuelInjectorFlowCalculator.h"
@@ -34,7 +35,6 @@
 #include "vehicle/TireSize.h"
 #include "vehicle/VEC.h"
 #include "vehicle/offset.h"
-#include "ui/Application.h"
 
 void CreateAllWindows() {
     ui::Application& app = ui::application();

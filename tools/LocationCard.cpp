@@ -5,7 +5,8 @@
 
 TfLC* fLC = nullptr;
 
-TfLC::TfLC(QWidget* owner) : ui::Window(owner, QStringLiteral("TfLC"), QStringLiteral("LocationCard")) {
+TfLC::TfLC(QWidget* owner)
+    : ui::Window(owner, QStringLiteral("TfLC"), QStringLiteral("LocationCard")) {
     loadDefinition();
 }
 
@@ -39,7 +40,9 @@ void TfLC::bindComponents(ui::Binder& b) {
     QV_HANDLER(b, FormShow);
 }
 
-void TfLC::FormShow(QObject*) { FillLocationCard(); }
+void TfLC::FormShow(QObject*) {
+    FillLocationCard();
+}
 
 void TfLC::FillLocationCard() {
     using namespace LocationField;

@@ -30,8 +30,12 @@ constexpr Real Pi = 3.141592653589793;
 constexpr double OneFifteenth = 1.0 / 15.0;
 constexpr double HalfMinute = 0.008333333333333333;
 
-Real rad(Real degrees) { return degrees * Pi / 180; }
-Real deg(Real radians) { return radians * 180 / Pi; }
+Real rad(Real degrees) {
+    return degrees * Pi / 180;
+}
+Real deg(Real radians) {
+    return radians * 180 / Pi;
+}
 
 // std::floor without the change of the processor's rounding mode that it costs. Below 2^52 the
 // nearest double lies within the same two whole numbers as the value, so its floor is the
@@ -56,7 +60,9 @@ Real wrap(Real value, Real period) {
 }
 
 // An impossible sun angle gives a quiet NaN here, never an error.
-Real quietArcCos(Real x) { return std::acos(x); }
+Real quietArcCos(Real x) {
+    return std::acos(x);
+}
 
 // The names of the times as texts, made once.
 const QString& timeName(size_t i) {
@@ -75,7 +81,9 @@ bool sameValue(Real a, Real b) {
 }
 
 // The throwing parse of the user's locale, stored as a double.
-double parseDouble(const QString& text) { return rt::Ext(rt::parseFloat(text)).toDouble(); }
+double parseDouble(const QString& text) {
+    return rt::Ext(rt::parseFloat(text)).toDouble();
+}
 
 // The clock texts this calculator writes ("HH:MM"), as minutes of the day.
 int clockMinutes(const QString& text) {
@@ -103,13 +111,13 @@ std::array<CalculationMethodParams, TPrayerTimeCalculator::MethodCount>
 TPrayerTimeCalculator::builtInMethods() {
     // Fajr angle; Maghrib always 0 minutes after Sunset; Isha in degrees or minutes.
     return {{
-        {18, true, 0, false, 18},    // University of Islamic Sciences, Karachi
-        {15, true, 0, false, 15},    // Islamic Society of North America (ISNA)
-        {18, true, 0, false, 17},    // Muslim World League (MWL)
-        {18.5, true, 0, true, 90},   // Umm al-Qura, Makkah
+        {18, true, 0, false, 18},      // University of Islamic Sciences, Karachi
+        {15, true, 0, false, 15},      // Islamic Society of North America (ISNA)
+        {18, true, 0, false, 17},      // Muslim World League (MWL)
+        {18.5, true, 0, true, 90},     // Umm al-Qura, Makkah
         {19.5, true, 0, false, 17.5},  // Egyptian General Authority of Survey
-        {18, true, 0, false, 17.5},  // Kuwait
-        {18, true, 0, false, 18},    // Custom Setting, until the settings rewrite it
+        {18, true, 0, false, 17.5},    // Kuwait
+        {18, true, 0, false, 18},      // Custom Setting, until the settings rewrite it
     }};
 }
 
@@ -178,9 +186,10 @@ void TPrayerTimeCalculator::SelectHighLatitudeMethod(const QString& item) {
 }
 
 void TPrayerTimeCalculator::ApplyCustomMethodParams(CustomMethodTexts& texts) {
-    texts.ishaMinutes = rt::lowerCase(texts.calculationMethod) == QLatin1String("umm al-qura, makkah")
-                            ? QStringLiteral("90.0")
-                            : QStringLiteral("1.0");
+    texts.ishaMinutes =
+        rt::lowerCase(texts.calculationMethod) == QLatin1String("umm al-qura, makkah")
+            ? QStringLiteral("90.0")
+            : QStringLiteral("1.0");
     CalculationMethodParams& row = methodTable[CustomMethod];
     try {
         dhuhrOffsetMinutes = parseDouble(texts.dhuhrMinutes);
@@ -201,9 +210,13 @@ void TPrayerTimeCalculator::ApplyCustomMethodParams(CustomMethodTexts& texts) {
 
 // ---------------------------------------------------------------- astronomy
 
-double TPrayerTimeCalculator::WrapDegrees(double a) { return static_cast<double>(wrap(a, 360)); }
+double TPrayerTimeCalculator::WrapDegrees(double a) {
+    return static_cast<double>(wrap(a, 360));
+}
 
-double TPrayerTimeCalculator::WrapHours(double h) { return static_cast<double>(wrap(h, 24)); }
+double TPrayerTimeCalculator::WrapHours(double h) {
+    return static_cast<double>(wrap(h, 24));
+}
 
 TPrayerTimeCalculator::SunPosition TPrayerTimeCalculator::SolarPosition(double jd) {
     const Real d = static_cast<Real>(jd) - 2451545.0;
@@ -313,8 +326,11 @@ void TPrayerTimeCalculator::ApplyTimeCorrections(PrayerHours& times) const {
     const Real shift = static_cast<Real>(timeZone) - static_cast<Real>(longitude) / 15;
     for (double& time : times) time = static_cast<double>(time + shift);
     times[Dhuhr] = static_cast<double>(times[Dhuhr] + static_cast<Real>(dhuhrOffsetMinutes) / 60);
-    if (row.maghribIsMinutes) times[Maghrib] = static_cast<double>(times[Sunset] + static_cast<Real>(row.maghribValue) / 60);
-    if (row.ishaIsMinutes) times[Isha] = static_cast<double>(times[Maghrib] + static_cast<Real>(row.ishaValue) / 60);
+    if (row.maghribIsMinutes)
+        times[Maghrib] =
+            static_cast<double>(times[Sunset] + static_cast<Real>(row.maghribValue) / 60);
+    if (row.ishaIsMinutes)
+        times[Isha] = static_cast<double>(times[Maghrib] + static_cast<Real>(row.ishaValue) / 60);
     if (highLatitudeMethod == 0) return;
 
     const double night = WrapHours(times[Sunrise] - times[Sunset]);
@@ -362,7 +378,8 @@ void TPrayerTimeCalculator::ResetPrayerResultTable() {
     results_[MidnightTextEntry].clear();
 }
 
-void TPrayerTimeCalculator::FillPrayerResultTable(rt::TDateTime date, double lat, double lon, double zone) {
+void TPrayerTimeCalculator::FillPrayerResultTable(rt::TDateTime date, double lat, double lon,
+                                                  double zone) {
     int y = 0, m = 0, d = 0;
     rt::decodeDate(date, y, m, d);
     year = static_cast<std::uint16_t>(y);
@@ -380,8 +397,9 @@ void TPrayerTimeCalculator::FillPrayerResultTable(rt::TDateTime date, double lat
     }
     const Real a = std::floor(jy / 100.0L);
     const Real b = 2 - a + std::floor(a / 4);
-    julianDay = static_cast<double>(std::floor(365.25L * (jy + 4716)) + std::floor(30.6001L * (jm + 1)) + day + b -
-                                    1524.5L - static_cast<Real>(longitude) / 360);
+    julianDay =
+        static_cast<double>(std::floor(365.25L * (jy + 4716)) + std::floor(30.6001L * (jm + 1)) +
+                            day + b - 1524.5L - static_cast<Real>(longitude) / 360);
 
     PrayerHours times;
     ComputePrayerHours(times);
@@ -401,5 +419,6 @@ void TPrayerTimeCalculator::ComputeMidnightText() {
     const int b = sunrise;                // midnight to Sunrise
     const int half = (a + b) / 2;
     const int midnight = (sunset + half) % (24 * 60);  // a sum past midnight wraps
-    results_[MidnightTextEntry] = rt::timeToText(rt::encodeTime(midnight / 60, midnight % 60, 0, 0));
+    results_[MidnightTextEntry] =
+        rt::timeToText(rt::encodeTime(midnight / 60, midnight % 60, 0, 0));
 }

@@ -49,7 +49,8 @@ TfSettings& settings() {
 
 }  // namespace
 
-TfMPT::TfMPT(QWidget* owner) : ui::Window(owner, QStringLiteral("TfMPT"), QStringLiteral("PrayerTimes")) {
+TfMPT::TfMPT(QWidget* owner)
+    : ui::Window(owner, QStringLiteral("TfMPT"), QStringLiteral("PrayerTimes")) {
     loadDefinition();
     lastDate = rt::now();
     setCaption(Caption() + QStringLiteral(" - V") + QLatin1String(VersionText));
@@ -81,7 +82,8 @@ void TfMPT::layOut() {
     if (!deDate) return;
     const int w = width();
     int bottom = height();
-    for (ui::TControl* c : std::initializer_list<ui::TControl*>{bPrayerSettings, bCalcPTimes, eDayCount}) {
+    for (ui::TControl* c :
+         std::initializer_list<ui::TControl*>{bPrayerSettings, bCalcPTimes, eDayCount}) {
         bottom -= c->Height();
         c->setBounds(0, bottom, w, c->Height());
     }
@@ -94,7 +96,9 @@ void TfMPT::resizeEvent(QResizeEvent* event) {
     layOut();
 }
 
-void TfMPT::FormShow(QObject*) { deDate->setDate(rt::today()); }
+void TfMPT::FormShow(QObject*) {
+    deDate->setDate(rt::today());
+}
 
 void TfMPT::bPrayerSettingsClick(QObject*) {
     TfSettings& s = settings();
@@ -103,11 +107,17 @@ void TfMPT::bPrayerSettingsClick(QObject*) {
     s.BringToFront();
 }
 
-void TfMPT::Font1Click(QObject*) { setMemoFontSize(mPTimes->Font()->Size() + 1); }
+void TfMPT::Font1Click(QObject*) {
+    setMemoFontSize(mPTimes->Font()->Size() + 1);
+}
 
-void TfMPT::Font2Click(QObject*) { setMemoFontSize(std::max(1, mPTimes->Font()->Size() - 1)); }
+void TfMPT::Font2Click(QObject*) {
+    setMemoFontSize(std::max(1, mPTimes->Font()->Size() - 1));
+}
 
-void TfMPT::Default1Click(QObject*) { setMemoFontSize(DefaultMemoFontSize); }
+void TfMPT::Default1Click(QObject*) {
+    setMemoFontSize(DefaultMemoFontSize);
+}
 
 void TfMPT::setMemoFontSize(int size) {
     mPTimes->Font()->setSize(size);
@@ -133,17 +143,20 @@ void TfMPT::flushLines() {
 }
 
 QString TfMPT::locationText() const {
-    return QStringLiteral(" using timezone ") + rt::floatText(lastTimeZone) + QStringLiteral(" and Latitude ") +
-           rt::floatText(lastLatitude) + QStringLiteral(" and Longitude ") + rt::floatText(lastLongitude) +
-           QStringLiteral(" for the city of ") + settings().cbCity->Text() + QStringLiteral(" in the country of ") +
-           settings().cbCountry->Text();
+    return QStringLiteral(" using timezone ") + rt::floatText(lastTimeZone) +
+           QStringLiteral(" and Latitude ") + rt::floatText(lastLatitude) +
+           QStringLiteral(" and Longitude ") + rt::floatText(lastLongitude) +
+           QStringLiteral(" for the city of ") + settings().cbCity->Text() +
+           QStringLiteral(" in the country of ") + settings().cbCountry->Text();
 }
 
 QString TfMPT::methodLines(const QString& rule) const {
     TfSettings& s = settings();
-    return rule + u'\r' + QStringLiteral("High Lat. method: ") + TfSettings::selectedItem(s.cbHighLatsMethod) + u'\r' +
-           QStringLiteral("Asr method: ") + TfSettings::selectedItem(s.cbAsrJuristicMethod) + u'\r' +
-           QStringLiteral("Calculation method: ") + TfSettings::selectedItem(s.cbCalcMethod) + u'\r' + rule;
+    return rule + u'\r' + QStringLiteral("High Lat. method: ") +
+           TfSettings::selectedItem(s.cbHighLatsMethod) + u'\r' + QStringLiteral("Asr method: ") +
+           TfSettings::selectedItem(s.cbAsrJuristicMethod) + u'\r' +
+           QStringLiteral("Calculation method: ") + TfSettings::selectedItem(s.cbCalcMethod) +
+           u'\r' + rule;
 }
 
 int TfMPT::dayCount(rt::TDateTime start) const {
@@ -152,7 +165,9 @@ int TfMPT::dayCount(rt::TDateTime start) const {
     return std::min({rt::parseInt(eDayCount->Text()), MaxDayCount, daysLeft});
 }
 
-void TfMPT::ComputePrayerTimesForDay() { computeDay(deDate->DateTime()); }
+void TfMPT::ComputePrayerTimesForDay() {
+    computeDay(deDate->DateTime());
+}
 
 void TfMPT::computeDay(rt::TDateTime date) {
     try {
@@ -164,22 +179,26 @@ void TfMPT::computeDay(rt::TDateTime date) {
         lastLongitude = parseNumber(s.eLongitude->Text());
         lastDate = date;
         lastTimeZone = parseNumber(s.eTimeZone->Text());
-        PrayerTimeCalculator.SelectAsrJuristicMethod(TfSettings::selectedItem(s.cbAsrJuristicMethod));
+        PrayerTimeCalculator.SelectAsrJuristicMethod(
+            TfSettings::selectedItem(s.cbAsrJuristicMethod));
         PrayerTimeCalculator.SelectHighLatitudeMethod(TfSettings::selectedItem(s.cbHighLatsMethod));
         PrayerTimeCalculator.SelectCalculationMethod(TfSettings::selectedItem(s.cbCalcMethod));
         PrayerResultTable[MidnightNameEntry] = QStringLiteral("Midnight");
         if (oneDayMode()) {
-            addLine(QStringLiteral("Prayer times for date ") + rt::dateToText(rt::dateOf(date)) + locationText());
+            addLine(QStringLiteral("Prayer times for date ") + rt::dateToText(rt::dateOf(date)) +
+                    locationText());
             for (const QString& line : methodLines(DayRule).split(u'\r')) addLine(line);
         }
-        PrayerTimeCalculator.FillPrayerResultTable(lastDate, lastLatitude, lastLongitude, lastTimeZone);
+        PrayerTimeCalculator.FillPrayerResultTable(lastDate, lastLatitude, lastLongitude,
+                                                   lastTimeZone);
         if (oneDayMode()) {
             for (int i = 0; i < PrayerTimeCount; ++i)
                 addLine(PrayerResultTable[2 * i] + TimeSeparator + PrayerResultTable[2 * i + 1]);
         }
         PrayerTimeCalculator.ComputeMidnightText();
         if (oneDayMode()) {
-            addLine(PrayerResultTable[MidnightNameEntry] + TimeSeparator + PrayerResultTable[MidnightTextEntry]);
+            addLine(PrayerResultTable[MidnightNameEntry] + TimeSeparator +
+                    PrayerResultTable[MidnightTextEntry]);
             addLine(DayRule);
         }
         if (oneDayMode()) flushLines();
@@ -201,8 +220,8 @@ void TfMPT::bCalcPTimesClick(QObject*) {
             PrayerResultTable[MidnightNameEntry] = QStringLiteral("Midnight");
             ComputePrayerTimesForDay();
             const int days = dayCount(start);
-            addLine(QStringLiteral("Prayer times for dates from ") + rt::dateToText(start) + QStringLiteral(" to ") +
-                    rt::dateToText(start + days - 1) + locationText());
+            addLine(QStringLiteral("Prayer times for dates from ") + rt::dateToText(start) +
+                    QStringLiteral(" to ") + rt::dateToText(start + days - 1) + locationText());
             for (const QString& line : methodLines(TableRule).split(u'\r')) addLine(line);
             QString columns = QStringLiteral("Date \t\t") + PrayerResultTable[0];
             for (int e = 2; e <= MidnightNameEntry; e += 2) columns += u'\t' + PrayerResultTable[e];

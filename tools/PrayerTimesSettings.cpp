@@ -36,7 +36,8 @@ namespace {
 
 const QString DbErrorMessage = QStringLiteral("DB Error (0)\nUnable to read data from DB!\n");
 const QString JsonErrorMessage = QStringLiteral("JSON Error (0)\nUnable to read data from JSON!\n");
-const QString TimeZoneErrorMessage = QStringLiteral("Time Zone Error (0)\nOnly numbers are accepted!\n");
+const QString TimeZoneErrorMessage =
+    QStringLiteral("Time Zone Error (0)\nOnly numbers are accepted!\n");
 const QString LocationCardHint = QStringLiteral("Show location card");
 
 // The city database is only read, so a lock that another program holds on it is waited for
@@ -248,8 +249,13 @@ QString TfSettings::selectedItem(const ui::TComboBox* box) {
 // ---------------------------------------------------------------- methods
 
 void TfSettings::cbCalcMethodChange(QObject*) {
-    CustomMethodTexts texts{selectedItem(cbCalcMethod), eDM->Text(), eMM->Text(), eIM->Text(),
-                            eFA->Text(),                eMA->Text(), eIA->Text()};
+    CustomMethodTexts texts{selectedItem(cbCalcMethod),
+                            eDM->Text(),
+                            eMM->Text(),
+                            eIM->Text(),
+                            eFA->Text(),
+                            eMA->Text(),
+                            eIA->Text()};
     PrayerTimeCalculator.ApplyCustomMethodParams(texts);
     eIM->setText(texts.ishaMinutes);
 }
@@ -270,7 +276,8 @@ QString TfSettings::TimeZoneFromLongitude(const QString& longitude) {
         // A western longitude keeps its sign; any other text that does not begin with a
         // number has no time zone.
         const qsizetype first = longitude.startsWith(u'-') ? 1 : 0;
-        if (first >= longitude.size() || !longitude.at(first).isNumber()) return QStringLiteral("0");
+        if (first >= longitude.size() || !longitude.at(first).isNumber())
+            return QStringLiteral("0");
         const long double degrees = rt::parseFloat(longitude);
         const long double zone = degrees / 15;
         // Whole hours as an integer: a zone beyond its range is an invalid operation.
@@ -312,14 +319,15 @@ void TfSettings::QueryCitiesOfCountry(const QString& country) {
 }
 
 void TfSettings::QueryCityOfCountry(const QString& country, const QString& city) {
-    runCityQuery(QStringLiteral("SELECT * FROM World WHERE Country = ? AND City = ?"), {country, city});
+    runCityQuery(QStringLiteral("SELECT * FROM World WHERE Country = ? AND City = ?"),
+                 {country, city});
 }
 
 bool TfSettings::openConnection() {
     if (!QSqlDatabase::contains(connectionName_)) {
         QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-        made.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(CityDatabaseLockWaitMs));
+        made.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1")
+                                   .arg(CityDatabaseLockWaitMs));
     }
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (db.isOpen()) return true;
@@ -354,7 +362,8 @@ void TfSettings::runCityQuery(const QString& statement, const QStringList& value
                     const int longitude = record.indexOf(QStringLiteral("longitude"));
                     ok = city >= 0 && latitude >= 0 && longitude >= 0;
                     while (ok && query.next()) {
-                        rows.append({displayText(query.value(city)), displayText(query.value(latitude)),
+                        rows.append({displayText(query.value(city)),
+                                     displayText(query.value(latitude)),
                                      displayText(query.value(longitude))});
                     }
                     ok = ok && !query.lastError().isValid();
@@ -399,14 +408,17 @@ void TfSettings::sgCityDblClick(QObject*) {
 
 // ---------------------------------------------------------------- geolocation
 
-void TfSettings::ResetLocationRecord() { LocationRecord.fill(QStringLiteral("0")); }
+void TfSettings::ResetLocationRecord() {
+    LocationRecord.fill(QStringLiteral("0"));
+}
 
 void TfSettings::bDetectClick(QObject*) {
     if (detecting_) return;
     const ToolSettings settings = readToolSettings();
     if (settings.geolocationEndpoint.isEmpty()) {
-        throw rt::Exception(QStringLiteral("No geolocation service is configured (GeolocationEndpoint in %1)")
-                                .arg(QDir::toNativeSeparators(toolSettingsFile())));
+        throw rt::Exception(
+            QStringLiteral("No geolocation service is configured (GeolocationEndpoint in %1)")
+                .arg(QDir::toNativeSeparators(toolSettingsFile())));
     }
     QString endpoint = settings.geolocationEndpoint;
     while (endpoint.endsWith(u'/')) endpoint.chop(1);
@@ -469,7 +481,8 @@ void TfSettings::bDetectClick(QObject*) {
     }
     if (cut == Cut::TooLarge) throw rt::Exception(ReplyTooLargeMessage);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) throw rt::Exception(withoutKey(reply->errorString(), url, settings.geolocationAccessKey));
+    if (!status.isValid())
+        throw rt::Exception(withoutKey(reply->errorString(), url, settings.geolocationAccessKey));
     NHTTPReqRequestCompleted(status.toInt(), body);
 }
 
@@ -485,8 +498,10 @@ void TfSettings::NHTTPReqRequestCompleted(int statusCode, const QByteArray& body
     }
     const QJsonObject reply = document.object();
     // An error object of the service, or any other reply without a position, fills nothing.
-    if (!document.isObject() || !hasCoordinate(reply, "latitude") || !hasCoordinate(reply, "longitude")) {
-        ui::dialogs().showMessage(JsonErrorMessage + QStringLiteral("The reply holds no latitude and longitude."));
+    if (!document.isObject() || !hasCoordinate(reply, "latitude") ||
+        !hasCoordinate(reply, "longitude")) {
+        ui::dialogs().showMessage(JsonErrorMessage +
+                                  QStringLiteral("The reply holds no latitude and longitude."));
         return;
     }
 

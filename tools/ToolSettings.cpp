@@ -27,13 +27,16 @@ QString toolSettingsFile() {
            QStringLiteral("/Quilvane/Quilvane.ini");
 }
 
-void setToolSettingsFile(const QString& path) { chosenFile() = path; }
+void setToolSettingsFile(const QString& path) {
+    chosenFile() = path;
+}
 
 ToolSettings readToolSettings() {
     QSettings file(toolSettingsFile(), QSettings::IniFormat);
     ToolSettings s;
     s.geolocationEndpoint = file.value(QStringLiteral("GeolocationEndpoint")).toString().trimmed();
-    s.geolocationAccessKey = file.value(QStringLiteral("GeolocationAccessKey")).toString().trimmed();
+    s.geolocationAccessKey =
+        file.value(QStringLiteral("GeolocationAccessKey")).toString().trimmed();
     s.cityDatabase = file.value(QStringLiteral("CityDatabase")).toString().trimmed();
     if (s.cityDatabase.isEmpty()) s.cityDatabase = programFolder() + QStringLiteral("world.db");
     return s;

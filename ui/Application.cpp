@@ -18,7 +18,8 @@ Application& Application::instance() {
 
 void Application::initialize(const QString& title) {
     title_ = title;
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
     QApplication::setQuitOnLastWindowClosed(false);
     rt::setDomainErrorReporter([](const QString& text) {
         // The numeric library's own box: the program file's name as caption.
@@ -44,7 +45,9 @@ int Application::run() {
     return 0;
 }
 
-void Application::terminate() { QApplication::quit(); }
+void Application::terminate() {
+    QApplication::quit();
+}
 
 void Application::destroyWindows() {
     suppressed_ = true;

@@ -80,7 +80,9 @@ private:
     QHash<Window*, std::function<void()>> resetters_;
 };
 
-inline Application& application() { return Application::instance(); }
+inline Application& application() {
+    return Application::instance();
+}
 
 // Fires a bound handler inside the event guard; an unbound handler does nothing.
 template <class F, class... Args>

@@ -36,8 +36,9 @@ public:
         using F = std::function<void(A...)>;
         static_assert(std::is_constructible_v<Handler, std::in_place_type_t<F>, F>,
                       "a handler must have the shape of one of the event types");
-        handlers_.insert(name, Handler(std::in_place_type<F>,
-                                       [window, fn](A... a) { (window->*fn)(std::forward<A>(a)...); }));
+        handlers_.insert(name, Handler(std::in_place_type<F>, [window, fn](A... a) {
+                             (window->*fn)(std::forward<A>(a)...);
+                         }));
     }
 
     // A handler that is not a member function (one procedure serving several names).

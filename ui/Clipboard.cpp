@@ -5,8 +5,12 @@
 
 namespace ui::clipboard {
 
-void setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void setText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
 
-QString text() { return QGuiApplication::clipboard()->text(); }
+QString text() {
+    return QGuiApplication::clipboard()->text();
+}
 
 }  // namespace ui::clipboard

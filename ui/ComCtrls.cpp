@@ -47,7 +47,8 @@ QString qtDisplayFormat(const QString& pattern) {
         if (pattern.mid(i, 5).compare(QStringLiteral("AM/PM"), Qt::CaseInsensitive) == 0 ||
             pattern.mid(i, 4).compare(QStringLiteral("AMPM"), Qt::CaseInsensitive) == 0) {
             out += QStringLiteral("AP");
-            i += pattern.mid(i, 5).compare(QStringLiteral("AM/PM"), Qt::CaseInsensitive) == 0 ? 5 : 4;
+            i += pattern.mid(i, 5).compare(QStringLiteral("AM/PM"), Qt::CaseInsensitive) == 0 ? 5
+                                                                                              : 4;
             continue;
         }
         if (l == u'd') {
@@ -106,8 +107,9 @@ void TDateTimePicker::show_() {
     if (!format_.isEmpty()) {
         setDisplayFormat(qtDisplayFormat(format_));
     } else if (kind_ == Kind::dtkDate) {
-        setDisplayFormat(qtDisplayFormat(dateFormat_ == DateFormat::dfShort ? rt::locale().shortDateFormat
-                                                                            : rt::locale().longDateFormat));
+        setDisplayFormat(qtDisplayFormat(dateFormat_ == DateFormat::dfShort
+                                             ? rt::locale().shortDateFormat
+                                             : rt::locale().longDateFormat));
     } else {
         setDisplayFormat(qtDisplayFormat(rt::locale().longTimeFormat));
     }
@@ -272,8 +274,8 @@ const ClassInfo& TDateTimePicker::classInfo() {
             &TDateTimePicker::dateFormat, &TDateTimePicker::setDateFormat));
         c.properties.push_back(enabled());
         c.properties.push_back(props::font());
-        c.properties.push_back(props::text<TDateTimePicker>(QStringLiteral("Format"), &TDateTimePicker::Format,
-                                                            &TDateTimePicker::setFormat));
+        c.properties.push_back(props::text<TDateTimePicker>(
+            QStringLiteral("Format"), &TDateTimePicker::Format, &TDateTimePicker::setFormat));
         c.properties.push_back(enumeration<TDateTimePicker, TDateTimePicker::Kind>(
             QStringLiteral("Kind"), {QStringLiteral("dtkDate"), QStringLiteral("dtkTime")},
             &TDateTimePicker::kind, &TDateTimePicker::setKind));
@@ -287,7 +289,8 @@ const ClassInfo& TDateTimePicker::classInfo() {
         c.events = controlEvents();
         c.events.push_back(props::event(QStringLiteral("OnChange"), &TDateTimePicker::OnChange));
         c.events.push_back(props::event(QStringLiteral("OnCloseUp"), &TDateTimePicker::OnCloseUp));
-        c.events.push_back(props::event(QStringLiteral("OnDropDown"), &TDateTimePicker::OnDropDown));
+        c.events.push_back(
+            props::event(QStringLiteral("OnDropDown"), &TDateTimePicker::OnDropDown));
         return c;
     }();
     return info;
@@ -298,7 +301,8 @@ const ClassInfo& TDateTimePicker::classInfo() {
 QString qtInputMask(const QString& platformMask) {
     const QStringList parts = platformMask.split(u';');
     const QString mask = parts.value(0);
-    const QString blank = parts.size() > 2 && !parts[2].isEmpty() ? parts[2].left(1) : QStringLiteral("_");
+    const QString blank =
+        parts.size() > 2 && !parts[2].isEmpty() ? parts[2].left(1) : QStringLiteral("_");
     QString out;
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask[i];
@@ -360,19 +364,25 @@ void TMaskEdit::setEditMask(const QString& mask) {
     setInputMask(qtInputMask(mask));
 }
 
-QString TMaskEdit::Text() const { return text(); }
+QString TMaskEdit::Text() const {
+    return text();
+}
 
-void TMaskEdit::setText(const QString& t) { TEdit::setText(t); }
+void TMaskEdit::setText(const QString& t) {
+    TEdit::setText(t);
+}
 
 const ClassInfo& TMaskEdit::classInfo() {
     static const ClassInfo info = [] {
         ClassInfo c = makeClass<TMaskEdit>(QStringLiteral("TMaskEdit"));
         c.properties = TEdit::classInfo().properties;
         // The mask before the text, so the text is read through it.
-        auto text = std::find_if(c.properties.begin(), c.properties.end(),
-                                 [](const PropertyInfo& p) { return p.name == QStringLiteral("Text"); });
-        c.properties.insert(text, props::text<TMaskEdit>(QStringLiteral("EditMask"), &TMaskEdit::EditMask,
-                                                         &TMaskEdit::setEditMask));
+        auto text =
+            std::find_if(c.properties.begin(), c.properties.end(),
+                         [](const PropertyInfo& p) { return p.name == QStringLiteral("Text"); });
+        c.properties.insert(text,
+                            props::text<TMaskEdit>(QStringLiteral("EditMask"), &TMaskEdit::EditMask,
+                                                   &TMaskEdit::setEditMask));
         c.events = TEdit::classInfo().events;
         c.type = &typeid(TMaskEdit);
         c.create = [](QWidget* parent) -> QObject* { return new TMaskEdit(parent); };

@@ -175,8 +175,10 @@ void TComboBox::itemsDelete(int index) {
     removeItem(index);
     // Deleting the selected item leaves no selection; the text stays.
     int next = current;
-    if (current == index) next = -1;
-    else if (current > index) next = current - 1;
+    if (current == index)
+        next = -1;
+    else if (current > index)
+        next = current - 1;
     setCurrentIndex(next);
     if (isEditable()) lineEdit()->setText(keep);
     quiet_ = false;
@@ -190,7 +192,9 @@ int TComboBox::itemsIndexOf(const QString& text) const {
     return -1;
 }
 
-int TComboBox::ItemIndex() const { return loading_ && pendingIndex_ >= 0 ? pendingIndex_ : currentIndex(); }
+int TComboBox::ItemIndex() const {
+    return loading_ && pendingIndex_ >= 0 ? pendingIndex_ : currentIndex();
+}
 
 void TComboBox::setItemIndex(int index) {
     if (loading_) {
@@ -233,7 +237,8 @@ void TComboBox::setTextHint(const QString& hint) {
 
 int TComboBox::SelStart() const {
     if (!isEditable()) return 0;
-    return lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
+    return lineEdit()->hasSelectedText() ? lineEdit()->selectionStart()
+                                         : lineEdit()->cursorPosition();
 }
 
 int TComboBox::SelLength() const {
@@ -400,19 +405,23 @@ const ClassInfo& TComboBox::classInfo() {
             [](QObject* o) { return !dynamic_cast<TComboBox*>(o)->AutoComplete(); }));
         c.properties.push_back(enumeration<TComboBox, ComboStyle>(
             QStringLiteral("Style"),
-            {QStringLiteral("csDropDown"), QStringLiteral("csSimple"), QStringLiteral("csDropDownList"),
-             QStringLiteral("csOwnerDrawFixed"), QStringLiteral("csOwnerDrawVariable")},
-            &TComboBox::style, &TComboBox::setStyle,
-            [](QObject* o) { return dynamic_cast<TComboBox*>(o)->style() != ComboStyle::csDropDown; }));
+            {QStringLiteral("csDropDown"), QStringLiteral("csSimple"),
+             QStringLiteral("csDropDownList"), QStringLiteral("csOwnerDrawFixed"),
+             QStringLiteral("csOwnerDrawVariable")},
+            &TComboBox::style, &TComboBox::setStyle, [](QObject* o) {
+                return dynamic_cast<TComboBox*>(o)->style() != ComboStyle::csDropDown;
+            }));
         c.properties.push_back(enumeration<TComboBox, TComboBox::CharCase>(
             QStringLiteral("CharCase"),
-            {QStringLiteral("ecNormal"), QStringLiteral("ecUpperCase"), QStringLiteral("ecLowerCase")},
+            {QStringLiteral("ecNormal"), QStringLiteral("ecUpperCase"),
+             QStringLiteral("ecLowerCase")},
             &TComboBox::charCase, &TComboBox::setCharCase, [](QObject* o) {
                 return dynamic_cast<TComboBox*>(o)->charCase() != TComboBox::CharCase::ecNormal;
             }));
         c.properties.push_back(colorOf(clWindow));
         c.properties.push_back(integer<TComboBox>(
-            QStringLiteral("DropDownCount"), &TComboBox::DropDownCount, &TComboBox::setDropDownCount,
+            QStringLiteral("DropDownCount"), &TComboBox::DropDownCount,
+            &TComboBox::setDropDownCount,
             [](QObject* o) { return dynamic_cast<TComboBox*>(o)->DropDownCount() != 8; }));
         c.properties.push_back(enabled());
         c.properties.push_back(props::font());
@@ -423,16 +432,15 @@ const ClassInfo& TComboBox::classInfo() {
         c.properties.push_back(parentFont());
         c.properties.push_back(parentShowHint());
         c.properties.push_back(showHint());
-        c.properties.push_back(boolean<TComboBox>(QStringLiteral("Sorted"), &TComboBox::Sorted,
-                                                  &TComboBox::setSorted, [](QObject* o) {
-                                                      return dynamic_cast<TComboBox*>(o)->Sorted();
-                                                  }));
+        c.properties.push_back(
+            boolean<TComboBox>(QStringLiteral("Sorted"), &TComboBox::Sorted, &TComboBox::setSorted,
+                               [](QObject* o) { return dynamic_cast<TComboBox*>(o)->Sorted(); }));
         c.properties.push_back(tabOrder());
         c.properties.push_back(tabStop(true));
-        c.properties.push_back(props::text<TComboBox>(QStringLiteral("Text"), &TComboBox::Text,
-                                               &TComboBox::setText));
-        c.properties.push_back(props::text<TComboBox>(QStringLiteral("TextHint"), &TComboBox::TextHint,
-                                               &TComboBox::setTextHint));
+        c.properties.push_back(
+            props::text<TComboBox>(QStringLiteral("Text"), &TComboBox::Text, &TComboBox::setText));
+        c.properties.push_back(props::text<TComboBox>(
+            QStringLiteral("TextHint"), &TComboBox::TextHint, &TComboBox::setTextHint));
         c.properties.push_back(visible());
         c.properties.push_back(stringsObject<TComboBox>(QStringLiteral("Items"), &TComboBox::Items,
                                                         &TComboBox::setItems));

@@ -8,7 +8,13 @@
 
 namespace ui {
 
-enum class ComboStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+enum class ComboStyle {
+    csDropDown,
+    csSimple,
+    csDropDownList,
+    csOwnerDrawFixed,
+    csOwnerDrawVariable
+};
 
 // Combo box with the platform's auto-completion: typing selects the first item, in list order,
 // that begins with the text typed so far (letter case ignored), completes the text to it with

@@ -113,7 +113,8 @@ quint16 virtualKeyOf(const QKeyEvent* e) {
     const int k = e->key();
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<quint16>(k);
     if (k >= Qt::Key_0 && k <= Qt::Key_9) {
-        if (e->modifiers() & Qt::KeypadModifier) return static_cast<quint16>(0x60 + (k - Qt::Key_0));
+        if (e->modifiers() & Qt::KeypadModifier)
+            return static_cast<quint16>(0x60 + (k - Qt::Key_0));
         return static_cast<quint16>(k);
     }
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<quint16>(vk::F1 + (k - Qt::Key_F1));
@@ -191,9 +192,13 @@ TControl::~TControl() {
     OnEnter = nullptr;
 }
 
-void TControl::addEventSource(QWidget* inner) { inner->installEventFilter(source_); }
+void TControl::addEventSource(QWidget* inner) {
+    inner->installEventFilter(source_);
+}
 
-TControl* TControl::of(QObject* object) { return dynamic_cast<TControl*>(object); }
+TControl* TControl::of(QObject* object) {
+    return dynamic_cast<TControl*>(object);
+}
 
 TControl* TControl::parentControl() const {
     for (QWidget* p = self_->parentWidget(); p; p = p->parentWidget()) {
@@ -371,9 +376,13 @@ void TControl::setTabStop(bool stop) {
     if (!stop) self_->setFocusPolicy(Qt::ClickFocus);
 }
 
-bool TControl::Focused() const { return self_->hasFocus(); }
+bool TControl::Focused() const {
+    return self_->hasFocus();
+}
 
-void TControl::SetFocus() { self_->setFocus(Qt::OtherFocusReason); }
+void TControl::SetFocus() {
+    self_->setFocus(Qt::OtherFocusReason);
+}
 
 // A window that closes while it is active sends its focus-out before its fields are hidden;
 // one hidden while another window is in front sent it when it lost the activation. Either way
@@ -388,7 +397,8 @@ bool FocusEntry::selectsText(const QFocusEvent* event) {
 }
 
 void FocusEntry::left(const QFocusEvent* event) {
-    kept_ = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    kept_ =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
 }
 
 void FocusEntry::hidden(const QHideEvent* event) {

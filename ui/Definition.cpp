@@ -14,7 +14,9 @@ namespace ui {
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) { throw rt::EReadError(message); }
+[[noreturn]] void fail(const QString& message) {
+    throw rt::EReadError(message);
+}
 
 QString readingError(const QString& component, const QString& property, const QString& fault) {
     return QStringLiteral("Error reading %1.%2: %3").arg(component, property, fault);
@@ -125,9 +127,9 @@ void applyJson(QObject* object, const ClassInfo* cls, const QString& componentNa
             }
             for (auto it = o.begin(); it != o.end(); ++it) {
                 if (!p.objectClass->property(it.key()))
-                    fail(readingError(componentName, shown + u'.' + it.key(),
-                                      QStringLiteral("Property %1 does not exist")
-                                          .arg(shown + u'.' + it.key())));
+                    fail(readingError(
+                        componentName, shown + u'.' + it.key(),
+                        QStringLiteral("Property %1 does not exist").arg(shown + u'.' + it.key())));
             }
             return;
         }
@@ -201,7 +203,8 @@ struct Loader {
                key == QStringLiteral("controls") || key.startsWith(QStringLiteral("//"));
     }
 
-    void applyProperties(QObject* obj, const ClassInfo* cls, const QString& name, const QJsonObject& def) {
+    void applyProperties(QObject* obj, const ClassInfo* cls, const QString& name,
+                         const QJsonObject& def) {
         // Each key goes to the property its head names ("EditLabel" of "EditLabel.Caption"),
         // in publishing order, so that a list is in place before its selection applies; keys
         // of one property keep the definition's order.
@@ -235,13 +238,15 @@ struct Loader {
 
     void createControls(QWidget* parent, const QJsonArray& list) {
         for (const QJsonValue& v : list) {
-            if (!v.isObject()) fail(QStringLiteral("A control of %1 is not an object").arg(window->objectName()));
+            if (!v.isObject())
+                fail(QStringLiteral("A control of %1 is not an object").arg(window->objectName()));
             const QJsonObject def = v.toObject();
             const QString className = def.value(QStringLiteral("class")).toString();
             const QString name = def.value(QStringLiteral("name")).toString();
             const ClassInfo* cls = findClass(className);
             if (!cls || !cls->create) fail(QStringLiteral("Class %1 not found").arg(className));
-            if (name.isEmpty()) fail(QStringLiteral("A %1 of %2 has no name").arg(className, window->objectName()));
+            if (name.isEmpty())
+                fail(QStringLiteral("A %1 of %2 has no name").arg(className, window->objectName()));
             if (byName.contains(name))
                 fail(QStringLiteral("A component named %1 already exists").arg(name));
             QObject* obj = cls->create(parent);
@@ -255,7 +260,8 @@ struct Loader {
             if (control) control->showStyle();
             if (def.contains(QStringLiteral("controls"))) {
                 if (!control) fail(QStringLiteral("%1 cannot hold controls").arg(name));
-                createControls(control->childParent(), def.value(QStringLiteral("controls")).toArray());
+                createControls(control->childParent(),
+                               def.value(QStringLiteral("controls")).toArray());
             }
         }
     }
@@ -270,10 +276,12 @@ struct Loader {
                 const QString handler = it.value().toString();
                 const auto found = binder.handlers().constFind(handler);
                 if (found == binder.handlers().constEnd())
-                    fail(readingError(name, it.key(), QStringLiteral("Handler %1 not found").arg(handler)));
-                if (!e->bind(obj, found.value()))
                     fail(readingError(name, it.key(),
-                                      QStringLiteral("Handler %1 does not fit the event").arg(handler)));
+                                      QStringLiteral("Handler %1 not found").arg(handler)));
+                if (!e->bind(obj, found.value()))
+                    fail(readingError(
+                        name, it.key(),
+                        QStringLiteral("Handler %1 does not fit the event").arg(handler)));
             }
         }
     }
@@ -281,11 +289,14 @@ struct Loader {
     void bindMembers() {
         for (const auto& slot : binder.controls()) {
             QObject* obj = byName.value(slot.name, nullptr);
-            if (!obj) fail(QStringLiteral("%1 has no control named %2").arg(window->definitionName(), slot.name));
+            if (!obj)
+                fail(QStringLiteral("%1 has no control named %2")
+                         .arg(window->definitionName(), slot.name));
             if (!slot.assign(obj)) {
                 const ClassInfo* cls = classOf(obj);
                 fail(QStringLiteral("Control %1 of %2 is a %3, not what the window expects")
-                         .arg(slot.name, window->definitionName(), cls ? cls->name : QStringLiteral("?")));
+                         .arg(slot.name, window->definitionName(),
+                              cls ? cls->name : QStringLiteral("?")));
             }
         }
     }
@@ -300,8 +311,9 @@ struct Loader {
                 if (!w || w->isWindow()) continue;
                 if (auto* c = TControl::of(w)) kids.append(c);
             }
-            std::stable_sort(kids.begin(), kids.end(),
-                             [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+            std::stable_sort(kids.begin(), kids.end(), [](TControl* a, TControl* b) {
+                return a->TabOrder() < b->TabOrder();
+            });
             for (TControl* c : kids) {
                 QWidget* w = c->asWidget();
                 if (c->TabStop() && w->focusPolicy() != Qt::NoFocus) chain.append(w);

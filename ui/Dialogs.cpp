@@ -20,7 +20,9 @@ DialogService& dialogs() {
     return installed ? *installed : real;
 }
 
-void setDialogService(DialogService* service) { installed = service; }
+void setDialogService(DialogService* service) {
+    installed = service;
+}
 
 QString messageDlgCaption(MsgDlgType type) {
     switch (type) {
@@ -106,7 +108,8 @@ void QtDialogService::applicationError(const QString& caption, const QString& te
     run(box, {{QStringLiteral("OK"), mrOk}});
 }
 
-int QtDialogService::messageDlg(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons) {
+int QtDialogService::messageDlg(const QString& text, MsgDlgType type,
+                                const MsgDlgButtons& buttons) {
     QMessageBox box(iconOf(type), messageDlgCaption(type), text);
     QList<QPair<QString, int>> list;
     for (MsgDlgBtn b : buttons) {
@@ -160,7 +163,9 @@ void QtDialogService::showMessage(const QString& text) {
     run(box, {{QStringLiteral("OK"), mrOk}});
 }
 
-void QtDialogService::beep(BeepKind) { QApplication::beep(); }
+void QtDialogService::beep(BeepKind) {
+    QApplication::beep();
+}
 
 bool QtDialogService::databaseLogin(QString& databasePath) {
     const QString chosen = QFileDialog::getOpenFileName(
@@ -173,9 +178,13 @@ bool QtDialogService::databaseLogin(QString& databasePath) {
 
 // ---------------------------------------------------------------- the recorder
 
-DialogRecorder::DialogRecorder() : previous_(installed) { setDialogService(this); }
+DialogRecorder::DialogRecorder() : previous_(installed) {
+    setDialogService(this);
+}
 
-DialogRecorder::~DialogRecorder() { setDialogService(previous_); }
+DialogRecorder::~DialogRecorder() {
+    setDialogService(previous_);
+}
 
 int DialogRecorder::answer(int fallback) {
     if (answers.empty()) return fallback;
@@ -257,7 +266,9 @@ bool DialogRecorder::databaseLogin(QString& databasePath) {
     return !databasePath.isEmpty();
 }
 
-QStringList DialogRecorder::errors() const { return texts(DialogCall::Kind::ApplicationError); }
+QStringList DialogRecorder::errors() const {
+    return texts(DialogCall::Kind::ApplicationError);
+}
 
 QStringList DialogRecorder::texts(DialogCall::Kind kind) const {
     QStringList out;

@@ -85,7 +85,7 @@ struct DialogCall {
 // where there is no No), so nothing happens by accident.
 class DialogRecorder final : public DialogService {
 public:
-    DialogRecorder();   // installs itself
+    DialogRecorder();            // installs itself
     ~DialogRecorder() override;  // restores the previous service
 
     void applicationError(const QString& caption, const QString& text) override;
@@ -97,8 +97,8 @@ public:
     bool databaseLogin(QString& databasePath) override;
 
     std::vector<DialogCall> calls;
-    std::deque<int> answers;          // scripted answers for messageDlg / messageBox
-    std::deque<QString> loginPaths;   // scripted answers for databaseLogin (empty = cancel)
+    std::deque<int> answers;         // scripted answers for messageDlg / messageBox
+    std::deque<QString> loginPaths;  // scripted answers for databaseLogin (empty = cancel)
 
     // The texts of the recorded application error dialogs, in order.
     QStringList errors() const;

@@ -28,8 +28,8 @@ const ClassInfo& TGroupBox::classInfo() {
         c.properties.push_back(tag());
         props::append(c.properties, bounds());
         c.properties.push_back(hint());
-        c.properties.push_back(
-            props::text<TGroupBox>(QStringLiteral("Caption"), &TGroupBox::Caption, &TGroupBox::setCaption));
+        c.properties.push_back(props::text<TGroupBox>(QStringLiteral("Caption"),
+                                                      &TGroupBox::Caption, &TGroupBox::setCaption));
         c.properties.push_back(colorOf(clBtnFace));
         c.properties.push_back(enabled());
         c.properties.push_back(props::font());
@@ -92,17 +92,18 @@ void TPanel::paintEvent(QPaintEvent* e) {
     p.drawText(rect(), Qt::AlignCenter, caption_);
 }
 
-
 const ClassInfo& TPanel::classInfo() {
     static const ClassInfo info = [] {
         ClassInfo c = makeClass<TPanel>(QStringLiteral("TPanel"));
         c.properties.push_back(tag());
         props::append(c.properties, bounds());
         c.properties.push_back(hint());
-        c.properties.push_back(enumeration<TPanel, BevelCut>(QStringLiteral("BevelInner"), bevelCutNames,
-                                                             &TPanel::bevelInner, &TPanel::setBevelInner));
-        c.properties.push_back(enumeration<TPanel, BevelCut>(QStringLiteral("BevelOuter"), bevelCutNames,
-                                                             &TPanel::bevelOuter, &TPanel::setBevelOuter));
+        c.properties.push_back(enumeration<TPanel, BevelCut>(QStringLiteral("BevelInner"),
+                                                             bevelCutNames, &TPanel::bevelInner,
+                                                             &TPanel::setBevelInner));
+        c.properties.push_back(enumeration<TPanel, BevelCut>(QStringLiteral("BevelOuter"),
+                                                             bevelCutNames, &TPanel::bevelOuter,
+                                                             &TPanel::setBevelOuter));
         c.properties.push_back(
             props::text<TPanel>(QStringLiteral("Caption"), &TPanel::Caption, &TPanel::setCaption));
         c.properties.push_back(colorOf(clBtnFace));
@@ -137,9 +138,13 @@ void TPageControl::addSheet(TTabSheet* sheet) {
     quiet_ = false;
 }
 
-TTabSheet* TPageControl::Pages(int index) const { return dynamic_cast<TTabSheet*>(widget(index)); }
+TTabSheet* TPageControl::Pages(int index) const {
+    return dynamic_cast<TTabSheet*>(widget(index));
+}
 
-TTabSheet* TPageControl::ActivePage() const { return dynamic_cast<TTabSheet*>(currentWidget()); }
+TTabSheet* TPageControl::ActivePage() const {
+    return dynamic_cast<TTabSheet*>(currentWidget());
+}
 
 void TPageControl::setActivePage(TTabSheet* sheet) {
     quiet_ = true;
@@ -185,8 +190,8 @@ const ClassInfo& TPageControl::classInfo() {
         props::append(c.properties, bounds());
         c.properties.push_back(hint());
         c.properties.push_back(props::text<TPageControl>(QStringLiteral("ActivePage"),
-                                                  &TPageControl::activePageName,
-                                                  &TPageControl::setActivePageName));
+                                                         &TPageControl::activePageName,
+                                                         &TPageControl::setActivePageName));
         c.properties.push_back(enabled());
         c.properties.push_back(props::font());
         c.properties.push_back(parentFont());
@@ -225,8 +230,8 @@ const ClassInfo& TTabSheet::classInfo() {
         c.properties.push_back(tag());
         props::append(c.properties, bounds());
         c.properties.push_back(hint());
-        c.properties.push_back(
-            props::text<TTabSheet>(QStringLiteral("Caption"), &TTabSheet::Caption, &TTabSheet::setCaption));
+        c.properties.push_back(props::text<TTabSheet>(QStringLiteral("Caption"),
+                                                      &TTabSheet::Caption, &TTabSheet::setCaption));
         c.properties.push_back(colorOf(clBtnFace));
         c.properties.push_back(props::font());
         c.properties.push_back(parentColor(true));
@@ -246,12 +251,14 @@ const ClassInfo& TBrush::classInfo() {
         ClassInfo c;
         c.name = QStringLiteral("TBrush");
         c.type = &typeid(TBrush);
-        c.properties.push_back(color<TBrush>(QStringLiteral("Color"), &TBrush::Color, &TBrush::setColor));
+        c.properties.push_back(
+            color<TBrush>(QStringLiteral("Color"), &TBrush::Color, &TBrush::setColor));
         c.properties.push_back(enumeration<TBrush, TBrush::Style>(
             QStringLiteral("Style"),
             {QStringLiteral("bsSolid"), QStringLiteral("bsClear"), QStringLiteral("bsHorizontal"),
-             QStringLiteral("bsVertical"), QStringLiteral("bsFDiagonal"), QStringLiteral("bsBDiagonal"),
-             QStringLiteral("bsCross"), QStringLiteral("bsDiagCross")},
+             QStringLiteral("bsVertical"), QStringLiteral("bsFDiagonal"),
+             QStringLiteral("bsBDiagonal"), QStringLiteral("bsCross"),
+             QStringLiteral("bsDiagCross")},
             &TBrush::style, &TBrush::setStyle));
         return c;
     }();
@@ -267,9 +274,11 @@ const ClassInfo& TPen::classInfo() {
         c.properties.push_back(enumeration<TPen, TPen::Style>(
             QStringLiteral("Style"),
             {QStringLiteral("psSolid"), QStringLiteral("psDash"), QStringLiteral("psDot"),
-             QStringLiteral("psDashDot"), QStringLiteral("psDashDotDot"), QStringLiteral("psClear")},
+             QStringLiteral("psDashDot"), QStringLiteral("psDashDotDot"),
+             QStringLiteral("psClear")},
             &TPen::style, &TPen::setStyle));
-        c.properties.push_back(integer<TPen>(QStringLiteral("Width"), &TPen::Width, &TPen::setWidth));
+        c.properties.push_back(
+            integer<TPen>(QStringLiteral("Width"), &TPen::Width, &TPen::setWidth));
         return c;
     }();
     return info;
@@ -289,8 +298,8 @@ void TShape::paintEvent(QPaintEvent*) {
     pen.setJoinStyle(Qt::MiterJoin);
     if (pen_->style() == TPen::Style::psClear) pen = Qt::NoPen;
     p.setPen(pen);
-    static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,     Qt::HorPattern,
-                                            Qt::VerPattern,   Qt::FDiagPattern, Qt::BDiagPattern,
+    static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                            Qt::VerPattern,   Qt::FDiagPattern,    Qt::BDiagPattern,
                                             Qt::CrossPattern, Qt::DiagCrossPattern};
     const Qt::BrushStyle bs = styles[static_cast<int>(brush_->style())];
     if (bs != Qt::SolidPattern && bs != Qt::NoBrush) {
@@ -300,7 +309,8 @@ void TShape::paintEvent(QPaintEvent*) {
     p.setBrush(QBrush(toQColor(brush_->Color()), bs));
     const int w = pen_->Width();
     QRect r = rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2);
-    if (shape_ == ShapeType::stSquare || shape_ == ShapeType::stRoundSquare || shape_ == ShapeType::stCircle) {
+    if (shape_ == ShapeType::stSquare || shape_ == ShapeType::stRoundSquare ||
+        shape_ == ShapeType::stCircle) {
         const int side = std::min(r.width(), r.height());
         r = QRect(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
     }
@@ -311,7 +321,8 @@ void TShape::paintEvent(QPaintEvent*) {
             break;
         case ShapeType::stRoundRect:
         case ShapeType::stRoundSquare:
-            p.drawRoundedRect(r, std::min(r.width(), r.height()) / 4.0, std::min(r.width(), r.height()) / 4.0);
+            p.drawRoundedRect(r, std::min(r.width(), r.height()) / 4.0,
+                              std::min(r.width(), r.height()) / 4.0);
             break;
         case ShapeType::stEllipse:
         case ShapeType::stCircle:
@@ -327,15 +338,18 @@ const ClassInfo& TShape::classInfo() {
         c.properties.push_back(tag());
         props::append(c.properties, bounds());
         c.properties.push_back(hint());
-        c.properties.push_back(object(QStringLiteral("Brush"), &TBrush::classInfo(),
-                                      [](QObject* o) -> QObject* { return dynamic_cast<TShape*>(o)->Brush(); }));
+        c.properties.push_back(
+            object(QStringLiteral("Brush"), &TBrush::classInfo(),
+                   [](QObject* o) -> QObject* { return dynamic_cast<TShape*>(o)->Brush(); }));
         c.properties.push_back(parentShowHint());
-        c.properties.push_back(object(QStringLiteral("Pen"), &TPen::classInfo(),
-                                      [](QObject* o) -> QObject* { return dynamic_cast<TShape*>(o)->Pen(); }));
+        c.properties.push_back(
+            object(QStringLiteral("Pen"), &TPen::classInfo(),
+                   [](QObject* o) -> QObject* { return dynamic_cast<TShape*>(o)->Pen(); }));
         c.properties.push_back(enumeration<TShape, TShape::ShapeType>(
             QStringLiteral("Shape"),
-            {QStringLiteral("stRectangle"), QStringLiteral("stSquare"), QStringLiteral("stRoundRect"),
-             QStringLiteral("stRoundSquare"), QStringLiteral("stEllipse"), QStringLiteral("stCircle")},
+            {QStringLiteral("stRectangle"), QStringLiteral("stSquare"),
+             QStringLiteral("stRoundRect"), QStringLiteral("stRoundSquare"),
+             QStringLiteral("stEllipse"), QStringLiteral("stCircle")},
             &TShape::shape, &TShape::setShape));
         c.properties.push_back(showHint());
         c.properties.push_back(visible());
@@ -347,7 +361,9 @@ const ClassInfo& TShape::classInfo() {
 
 // ---------------------------------------------------------------- TImage
 
-TImage::TImage(QWidget* parent) : QWidget(parent), TControl(this) { setFocusPolicy(Qt::NoFocus); }
+TImage::TImage(QWidget* parent) : QWidget(parent), TControl(this) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void TImage::setPicture(const QString& resource) {
     picture_ = resource;
@@ -379,15 +395,18 @@ const ClassInfo& TImage::classInfo() {
         c.properties.push_back(tag());
         props::append(c.properties, bounds());
         c.properties.push_back(hint());
-        c.properties.push_back(boolean<TImage>(QStringLiteral("Center"), &TImage::Center, &TImage::setCenter));
+        c.properties.push_back(
+            boolean<TImage>(QStringLiteral("Center"), &TImage::Center, &TImage::setCenter));
         c.properties.push_back(parentShowHint());
-        c.properties.push_back(props::text<TImage>(QStringLiteral("Picture"), &TImage::Picture, &TImage::setPicture));
         c.properties.push_back(
-            boolean<TImage>(QStringLiteral("Proportional"), &TImage::Proportional, &TImage::setProportional));
+            props::text<TImage>(QStringLiteral("Picture"), &TImage::Picture, &TImage::setPicture));
+        c.properties.push_back(boolean<TImage>(QStringLiteral("Proportional"),
+                                               &TImage::Proportional, &TImage::setProportional));
         c.properties.push_back(showHint());
-        c.properties.push_back(boolean<TImage>(QStringLiteral("Stretch"), &TImage::Stretch, &TImage::setStretch));
         c.properties.push_back(
-            boolean<TImage>(QStringLiteral("Transparent"), &TImage::Transparent, &TImage::setTransparent));
+            boolean<TImage>(QStringLiteral("Stretch"), &TImage::Stretch, &TImage::setStretch));
+        c.properties.push_back(boolean<TImage>(QStringLiteral("Transparent"), &TImage::Transparent,
+                                               &TImage::setTransparent));
         c.properties.push_back(visible());
         c.events = controlEvents();
         return c;
@@ -421,7 +440,9 @@ void TTimer::update() {
     }
 }
 
-void TTimer::loaded() { update(); }
+void TTimer::loaded() {
+    update();
+}
 
 const ClassInfo& TTimer::classInfo() {
     static const ClassInfo info = [] {
@@ -429,8 +450,10 @@ const ClassInfo& TTimer::classInfo() {
         c.name = QStringLiteral("TTimer");
         c.type = &typeid(TTimer);
         c.create = [](QWidget* parent) -> QObject* { return new TTimer(parent); };
-        c.properties.push_back(boolean<TTimer>(QStringLiteral("Enabled"), &TTimer::Enabled, &TTimer::setEnabled));
-        c.properties.push_back(integer<TTimer>(QStringLiteral("Interval"), &TTimer::Interval, &TTimer::setInterval));
+        c.properties.push_back(
+            boolean<TTimer>(QStringLiteral("Enabled"), &TTimer::Enabled, &TTimer::setEnabled));
+        c.properties.push_back(
+            integer<TTimer>(QStringLiteral("Interval"), &TTimer::Interval, &TTimer::setInterval));
         c.events.push_back(props::event(QStringLiteral("OnTimer"), &TTimer::OnTimer));
         return c;
     }();

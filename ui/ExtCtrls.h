@@ -97,13 +97,29 @@ class TBrush : public QObject {
 public:
     explicit TBrush(QObject* parent) : QObject(parent) {}
     static const ClassInfo& classInfo();
-    enum class Style { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+    enum class Style {
+        bsSolid,
+        bsClear,
+        bsHorizontal,
+        bsVertical,
+        bsFDiagonal,
+        bsBDiagonal,
+        bsCross,
+        bsDiagCross
+    };
     TColor Color() const { return color_; }
-    void setColor(TColor c) { color_ = c; emit changed(); }
+    void setColor(TColor c) {
+        color_ = c;
+        emit changed();
+    }
     Style style() const { return style_; }
-    void setStyle(Style s) { style_ = s; emit changed(); }
+    void setStyle(Style s) {
+        style_ = s;
+        emit changed();
+    }
 signals:
     void changed();
+
 private:
     TColor color_ = clWhite;
     Style style_ = Style::bsSolid;
@@ -116,13 +132,23 @@ public:
     static const ClassInfo& classInfo();
     enum class Style { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
     TColor Color() const { return color_; }
-    void setColor(TColor c) { color_ = c; emit changed(); }
+    void setColor(TColor c) {
+        color_ = c;
+        emit changed();
+    }
     int Width() const { return width_; }
-    void setWidth(int w) { width_ = w; emit changed(); }
+    void setWidth(int w) {
+        width_ = w;
+        emit changed();
+    }
     Style style() const { return style_; }
-    void setStyle(Style s) { style_ = s; emit changed(); }
+    void setStyle(Style s) {
+        style_ = s;
+        emit changed();
+    }
 signals:
     void changed();
+
 private:
     TColor color_ = clBlack;
     int width_ = 1;
@@ -137,7 +163,10 @@ public:
     TBrush* Brush() const { return brush_; }
     TPen* Pen() const { return pen_; }
     ShapeType shape() const { return shape_; }
-    void setShape(ShapeType s) { shape_ = s; update(); }
+    void setShape(ShapeType s) {
+        shape_ = s;
+        update();
+    }
     bool consumesMouse() const override { return true; }
     void applyColor() override {}
 
@@ -160,13 +189,25 @@ public:
     void setPicture(const QString& resource);
     const QPixmap& pixmap() const;
     bool Stretch() const { return stretch_; }
-    void setStretch(bool on) { stretch_ = on; update(); }
+    void setStretch(bool on) {
+        stretch_ = on;
+        update();
+    }
     bool Center() const { return center_; }
-    void setCenter(bool on) { center_ = on; update(); }
+    void setCenter(bool on) {
+        center_ = on;
+        update();
+    }
     bool Proportional() const { return proportional_; }
-    void setProportional(bool on) { proportional_ = on; update(); }
+    void setProportional(bool on) {
+        proportional_ = on;
+        update();
+    }
     bool Transparent() const { return transparent_; }
-    void setTransparent(bool on) { transparent_ = on; update(); }
+    void setTransparent(bool on) {
+        transparent_ = on;
+        update();
+    }
     bool consumesMouse() const override { return true; }
     void applyColor() override {}
 

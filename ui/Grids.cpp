@@ -48,7 +48,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent), TControl(this)
             });
 }
 
-bool TStringGrid::isFixed(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
+bool TStringGrid::isFixed(int col, int row) const {
+    return col < fixedCols_ || row < fixedRows_;
+}
 
 QTableWidgetItem* TStringGrid::cellItem(int col, int row) {
     QTableWidgetItem* it = item(row, col);
@@ -193,8 +195,12 @@ int TStringGrid::Row() const {
     return r >= 0 ? r : fixedRows_;
 }
 
-void TStringGrid::setCol(int col) { setSelection({col, Row(), col, Row()}); }
-void TStringGrid::setRow(int row) { setSelection({Col(), row, Col(), row}); }
+void TStringGrid::setCol(int col) {
+    setSelection({col, Row(), col, Row()});
+}
+void TStringGrid::setRow(int row) {
+    setSelection({Col(), row, Col(), row});
+}
 
 GridRect TStringGrid::Selection() const {
     const auto ranges = selectedRanges();
@@ -207,7 +213,8 @@ void TStringGrid::setSelection(const GridRect& rect) {
     adjusting_ = true;
     clearSelection();
     setCurrentCell(rect.Top, rect.Left, QItemSelectionModel::NoUpdate);
-    setRangeSelected(QTableWidgetSelectionRange(rect.Top, rect.Left, rect.Bottom, rect.Right), true);
+    setRangeSelected(QTableWidgetSelectionRange(rect.Top, rect.Left, rect.Bottom, rect.Right),
+                     true);
     adjusting_ = false;
 }
 
@@ -313,8 +320,8 @@ const ClassInfo& TStringGrid::classInfo() {
         c.properties.push_back(tag());
         props::append(c.properties, bounds());
         c.properties.push_back(hint());
-        c.properties.push_back(integer<TStringGrid>(QStringLiteral("ColCount"), &TStringGrid::ColCount,
-                                                    &TStringGrid::setColCount));
+        c.properties.push_back(integer<TStringGrid>(
+            QStringLiteral("ColCount"), &TStringGrid::ColCount, &TStringGrid::setColCount));
         c.properties.push_back(colorOf(clWindow));
         c.properties.push_back(integer<TStringGrid>(QStringLiteral("DefaultColWidth"),
                                                     &TStringGrid::DefaultColWidth,
@@ -323,22 +330,24 @@ const ClassInfo& TStringGrid::classInfo() {
                                                     &TStringGrid::DefaultRowHeight,
                                                     &TStringGrid::setDefaultRowHeight));
         c.properties.push_back(enabled());
-        c.properties.push_back(color<TStringGrid>(QStringLiteral("FixedColor"), &TStringGrid::FixedColor,
-                                                  &TStringGrid::setFixedColor));
-        c.properties.push_back(integer<TStringGrid>(QStringLiteral("FixedCols"), &TStringGrid::FixedCols,
-                                                    &TStringGrid::setFixedCols));
-        c.properties.push_back(integer<TStringGrid>(QStringLiteral("RowCount"), &TStringGrid::RowCount,
-                                                    &TStringGrid::setRowCount));
-        c.properties.push_back(integer<TStringGrid>(QStringLiteral("FixedRows"), &TStringGrid::FixedRows,
-                                                    &TStringGrid::setFixedRows));
+        c.properties.push_back(color<TStringGrid>(
+            QStringLiteral("FixedColor"), &TStringGrid::FixedColor, &TStringGrid::setFixedColor));
+        c.properties.push_back(integer<TStringGrid>(
+            QStringLiteral("FixedCols"), &TStringGrid::FixedCols, &TStringGrid::setFixedCols));
+        c.properties.push_back(integer<TStringGrid>(
+            QStringLiteral("RowCount"), &TStringGrid::RowCount, &TStringGrid::setRowCount));
+        c.properties.push_back(integer<TStringGrid>(
+            QStringLiteral("FixedRows"), &TStringGrid::FixedRows, &TStringGrid::setFixedRows));
         c.properties.push_back(props::font());
         c.properties.push_back(set<TStringGrid>(
             QStringLiteral("Options"),
-            {QStringLiteral("goFixedVertLine"), QStringLiteral("goFixedHorzLine"), QStringLiteral("goVertLine"),
-             QStringLiteral("goHorzLine"), QStringLiteral("goRangeSelect"), QStringLiteral("goDrawFocusSelected"),
-             QStringLiteral("goRowSizing"), QStringLiteral("goColSizing"), QStringLiteral("goRowMoving"),
-             QStringLiteral("goColMoving"), QStringLiteral("goEditing"), QStringLiteral("goTabs"),
-             QStringLiteral("goRowSelect"), QStringLiteral("goAlwaysShowEditor"), QStringLiteral("goThumbTracking")},
+            {QStringLiteral("goFixedVertLine"), QStringLiteral("goFixedHorzLine"),
+             QStringLiteral("goVertLine"), QStringLiteral("goHorzLine"),
+             QStringLiteral("goRangeSelect"), QStringLiteral("goDrawFocusSelected"),
+             QStringLiteral("goRowSizing"), QStringLiteral("goColSizing"),
+             QStringLiteral("goRowMoving"), QStringLiteral("goColMoving"),
+             QStringLiteral("goEditing"), QStringLiteral("goTabs"), QStringLiteral("goRowSelect"),
+             QStringLiteral("goAlwaysShowEditor"), QStringLiteral("goThumbTracking")},
             &TStringGrid::Options, &TStringGrid::setOptions));
         c.properties.push_back(parentColor(false));
         c.properties.push_back(parentFont());
@@ -353,7 +362,8 @@ const ClassInfo& TStringGrid::classInfo() {
         c.properties.push_back(tabStop(true));
         c.properties.push_back(visible());
         c.events = controlEvents();
-        c.events.push_back(props::event(QStringLiteral("OnSelectCell"), &TStringGrid::OnSelectCell));
+        c.events.push_back(
+            props::event(QStringLiteral("OnSelectCell"), &TStringGrid::OnSelectCell));
         return c;
     }();
     return info;

@@ -47,21 +47,22 @@ const ClassInfo& TMenuItem::classInfo() {
         c.name = QStringLiteral("TMenuItem");
         c.type = &typeid(TMenuItem);
         c.create = [](QWidget* parent) -> QObject* { return new TMenuItem(parent); };
-        c.properties.push_back(props::text<TMenuItem>(QStringLiteral("Caption"), &TMenuItem::Caption,
-                                                      &TMenuItem::setCaption));
-        c.properties.push_back(boolean<TMenuItem>(QStringLiteral("Checked"), &TMenuItem::Checked,
-                                                  &TMenuItem::setCheckedProperty,
-                                                  [](QObject* o) { return dynamic_cast<TMenuItem*>(o)->Checked(); }));
-        c.properties.push_back(boolean<TMenuItem>(QStringLiteral("Enabled"), &TMenuItem::Enabled,
-                                                  &TMenuItem::setEnabledProperty,
-                                                  [](QObject* o) { return !dynamic_cast<TMenuItem*>(o)->Enabled(); }));
-        c.properties.push_back(props::text<TMenuItem>(QStringLiteral("ShortCut"), &TMenuItem::ShortCut,
-                                                      &TMenuItem::setShortCut));
-        c.properties.push_back(integer<TMenuItem>(QStringLiteral("Tag"), &TMenuItem::Tag, &TMenuItem::setTag,
-                                                  [](QObject* o) { return dynamic_cast<TMenuItem*>(o)->Tag() != 0; }));
-        c.properties.push_back(boolean<TMenuItem>(QStringLiteral("Visible"), &TMenuItem::Visible,
-                                                  &TMenuItem::setVisibleProperty,
-                                                  [](QObject* o) { return !dynamic_cast<TMenuItem*>(o)->Visible(); }));
+        c.properties.push_back(props::text<TMenuItem>(QStringLiteral("Caption"),
+                                                      &TMenuItem::Caption, &TMenuItem::setCaption));
+        c.properties.push_back(boolean<TMenuItem>(
+            QStringLiteral("Checked"), &TMenuItem::Checked, &TMenuItem::setCheckedProperty,
+            [](QObject* o) { return dynamic_cast<TMenuItem*>(o)->Checked(); }));
+        c.properties.push_back(boolean<TMenuItem>(
+            QStringLiteral("Enabled"), &TMenuItem::Enabled, &TMenuItem::setEnabledProperty,
+            [](QObject* o) { return !dynamic_cast<TMenuItem*>(o)->Enabled(); }));
+        c.properties.push_back(props::text<TMenuItem>(
+            QStringLiteral("ShortCut"), &TMenuItem::ShortCut, &TMenuItem::setShortCut));
+        c.properties.push_back(
+            integer<TMenuItem>(QStringLiteral("Tag"), &TMenuItem::Tag, &TMenuItem::setTag,
+                               [](QObject* o) { return dynamic_cast<TMenuItem*>(o)->Tag() != 0; }));
+        c.properties.push_back(boolean<TMenuItem>(
+            QStringLiteral("Visible"), &TMenuItem::Visible, &TMenuItem::setVisibleProperty,
+            [](QObject* o) { return !dynamic_cast<TMenuItem*>(o)->Visible(); }));
         c.events.push_back(props::event(QStringLiteral("OnClick"), &TMenuItem::OnClick));
         return c;
     }();
@@ -99,9 +100,11 @@ private:
     TPopupMenu* menu_;
 };
 
-TPopupMenu::TPopupMenu(QWidget* parent) : QMenu(parent), TControl(this), filter_(new ShortcutFilter(this)) {
+TPopupMenu::TPopupMenu(QWidget* parent)
+    : QMenu(parent), TControl(this), filter_(new ShortcutFilter(this)) {
     qApp->installEventFilter(filter_);
-    connect(this, &QMenu::aboutToShow, this, [this] { fire(OnPopup, static_cast<QObject*>(this)); });
+    connect(this, &QMenu::aboutToShow, this,
+            [this] { fire(OnPopup, static_cast<QObject*>(this)); });
 }
 
 TPopupMenu::~TPopupMenu() {
@@ -151,10 +154,12 @@ TPopupMenu* findPopupMenu(const TControl* control, const QString& name) {
 
 void attachPopupMenu(QWidget* widget, TControl* control, const QString* name) {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [widget, control, name](const QPoint& pos) {
-        if (application().eventsSuppressed() || control->loading()) return;
-        if (TPopupMenu* menu = findPopupMenu(control, *name)) menu->Popup(widget->mapToGlobal(pos));
-    });
+    QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
+                     [widget, control, name](const QPoint& pos) {
+                         if (application().eventsSuppressed() || control->loading()) return;
+                         if (TPopupMenu* menu = findPopupMenu(control, *name))
+                             menu->Popup(widget->mapToGlobal(pos));
+                     });
 }
 
 }  // namespace ui

@@ -12,10 +12,10 @@ namespace {
 struct Picture {
     bool decoded = false;
     bool measured = false;
-    QSize size;     // from the file's header, before it decodes
+    QSize size;  // from the file's header, before it decodes
     QPixmap pixmap;
-    QIcon icon;     // the decoded picture as an icon
-    QIcon shown;    // what controls and windows show: decodes on first use
+    QIcon icon;   // the decoded picture as an icon
+    QIcon shown;  // what controls and windows show: decodes on first use
 };
 
 QHash<QString, Picture>& pictures() {
@@ -60,7 +60,8 @@ class PictureIconEngine : public QIconEngine {
 public:
     explicit PictureIconEngine(QString path) : path_(std::move(path)) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         // The rectangle already has the picture's size (actualSize), so nothing moves.
         icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }

@@ -70,7 +70,9 @@ static void ensureRegistered() {
     (void)done;
 }
 
-void registerClass(const ClassInfo* info) { registry().insert(info->name.toLower(), info); }
+void registerClass(const ClassInfo* info) {
+    registry().insert(info->name.toLower(), info);
+}
 
 const ClassInfo* classOf(const QObject* object) {
     ensureRegistered();

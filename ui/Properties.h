@@ -171,7 +171,8 @@ PropertyInfo color(const QString& name, TColor (C::*getter)() const, void (C::*s
 
 template <class C>
 PropertyInfo strings(const QString& name, QStringList (C::*getter)() const,
-                     void (C::*setter)(const QStringList&), std::function<bool(QObject*)> stored = {}) {
+                     void (C::*setter)(const QStringList&),
+                     std::function<bool(QObject*)> stored = {}) {
     PropertyInfo p;
     p.name = name;
     p.kind = PropKind::Strings;

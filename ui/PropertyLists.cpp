@@ -17,21 +17,22 @@ const ClassInfo& fontClass() {
                                               &TFont::setHeight, [](QObject*) { return true; }));
         c.properties.push_back(text<TFont>(QStringLiteral("Name"), &TFont::Name, &TFont::setName,
                                            [](QObject*) { return true; }));
-        c.properties.push_back(integer<TFont>(QStringLiteral("Size"), &TFont::Size,
-                                              &TFont::setSize, [](QObject*) { return false; }));
-        c.properties.push_back(set<TFont>(QStringLiteral("Style"),
-                                          {QStringLiteral("fsBold"), QStringLiteral("fsItalic"),
-                                           QStringLiteral("fsUnderline"),
-                                           QStringLiteral("fsStrikeOut")},
-                                          &TFont::Style, &TFont::setStyle,
-                                          [](QObject*) { return true; }));
+        c.properties.push_back(integer<TFont>(QStringLiteral("Size"), &TFont::Size, &TFont::setSize,
+                                              [](QObject*) { return false; }));
+        c.properties.push_back(
+            set<TFont>(QStringLiteral("Style"),
+                       {QStringLiteral("fsBold"), QStringLiteral("fsItalic"),
+                        QStringLiteral("fsUnderline"), QStringLiteral("fsStrikeOut")},
+                       &TFont::Style, &TFont::setStyle, [](QObject*) { return true; }));
         return c;
     }();
     return info;
 }
 
 namespace {
-bool always(QObject*) { return true; }
+bool always(QObject*) {
+    return true;
+}
 }  // namespace
 
 std::vector<PropertyInfo> bounds() {
@@ -44,7 +45,9 @@ std::vector<PropertyInfo> bounds() {
     };
 }
 
-PropertyInfo hint() { return text<TControl>(QStringLiteral("Hint"), &TControl::Hint, &TControl::setHint); }
+PropertyInfo hint() {
+    return text<TControl>(QStringLiteral("Hint"), &TControl::Hint, &TControl::setHint);
+}
 
 PropertyInfo colorOf(TColor classDefault) {
     return color<TControl>(QStringLiteral("Color"), &TControl::Color, &TControl::setColor,
@@ -62,10 +65,9 @@ PropertyInfo font() {
 }
 
 PropertyInfo parentColor(bool classDefault) {
-    return boolean<TControl>(QStringLiteral("ParentColor"), &TControl::ParentColor,
-                             &TControl::setParentColor, [classDefault](QObject* o) {
-                                 return TControl::of(o)->ParentColor() != classDefault;
-                             });
+    return boolean<TControl>(
+        QStringLiteral("ParentColor"), &TControl::ParentColor, &TControl::setParentColor,
+        [classDefault](QObject* o) { return TControl::of(o)->ParentColor() != classDefault; });
 }
 
 PropertyInfo parentFont() {
@@ -93,19 +95,20 @@ PropertyInfo tabOrder() {
 }
 
 PropertyInfo tabStop(bool classDefault) {
-    return boolean<TControl>(QStringLiteral("TabStop"), &TControl::TabStop, &TControl::setTabStop,
-                             [classDefault](QObject* o) {
-                                 return TControl::of(o)->TabStop() != classDefault;
-                             });
+    return boolean<TControl>(
+        QStringLiteral("TabStop"), &TControl::TabStop, &TControl::setTabStop,
+        [classDefault](QObject* o) { return TControl::of(o)->TabStop() != classDefault; });
 }
 
 PropertyInfo visible() {
-    return boolean<TControl>(QStringLiteral("Visible"), &TControl::Visible, &TControl::setVisibleProperty,
+    return boolean<TControl>(QStringLiteral("Visible"), &TControl::Visible,
+                             &TControl::setVisibleProperty,
                              [](QObject* o) { return !TControl::of(o)->Visible(); });
 }
 
 PropertyInfo enabled() {
-    return boolean<TControl>(QStringLiteral("Enabled"), &TControl::Enabled, &TControl::setEnabledProperty,
+    return boolean<TControl>(QStringLiteral("Enabled"), &TControl::Enabled,
+                             &TControl::setEnabledProperty,
                              [](QObject* o) { return !TControl::of(o)->Enabled(); });
 }
 

@@ -23,9 +23,8 @@ PropertyInfo visible();
 PropertyInfo enabled();
 PropertyInfo tag();
 
-inline const QStringList alignmentNames{QStringLiteral("taLeftJustify"),
-                                        QStringLiteral("taRightJustify"),
-                                        QStringLiteral("taCenter")};
+inline const QStringList alignmentNames{
+    QStringLiteral("taLeftJustify"), QStringLiteral("taRightJustify"), QStringLiteral("taCenter")};
 inline const QStringList bevelCutNames{QStringLiteral("bvNone"), QStringLiteral("bvLowered"),
                                        QStringLiteral("bvRaised"), QStringLiteral("bvSpace")};
 inline const QStringList bevelKindNames{QStringLiteral("bkNone"), QStringLiteral("bkTile"),

@@ -7,7 +7,8 @@ namespace ui {
 
 using namespace props;
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), TControl(this), group_(new QButtonGroup(this)) {
+TRadioGroup::TRadioGroup(QWidget* parent)
+    : QGroupBox(parent), TControl(this), group_(new QButtonGroup(this)) {
     tabStop_ = true;
     group_->setExclusive(true);
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
@@ -51,8 +52,8 @@ void TRadioGroup::arrange() {
         const int c = i / rows;
         const int r = i % rows;
         const int h = std::min(rowHeight, buttons_[i]->sizeHint().height() + 2);
-        buttons_[i]->setGeometry(area.x() + c * colWidth, area.y() + r * rowHeight + (rowHeight - h) / 2,
-                                 colWidth, h);
+        buttons_[i]->setGeometry(area.x() + c * colWidth,
+                                 area.y() + r * rowHeight + (rowHeight - h) / 2, colWidth, h);
     }
 }
 
@@ -87,7 +88,9 @@ void TRadioGroup::setColumns(int n) {
     arrange();
 }
 
-QRadioButton* TRadioGroup::button(int index) const { return buttons_.value(index, nullptr); }
+QRadioButton* TRadioGroup::button(int index) const {
+    return buttons_.value(index, nullptr);
+}
 
 void TRadioGroup::applyColor() {
     setAutoFillBackground(!parentColor_);
@@ -119,17 +122,17 @@ const ClassInfo& TRadioGroup::classInfo() {
         c.properties.push_back(tag());
         props::append(c.properties, bounds());
         c.properties.push_back(hint());
-        c.properties.push_back(
-            props::text<TRadioGroup>(QStringLiteral("Caption"), &TRadioGroup::Caption, &TRadioGroup::setCaption));
+        c.properties.push_back(props::text<TRadioGroup>(
+            QStringLiteral("Caption"), &TRadioGroup::Caption, &TRadioGroup::setCaption));
         c.properties.push_back(colorOf(clBtnFace));
-        c.properties.push_back(integer<TRadioGroup>(QStringLiteral("Columns"), &TRadioGroup::Columns,
-                                                    &TRadioGroup::setColumns));
+        c.properties.push_back(integer<TRadioGroup>(
+            QStringLiteral("Columns"), &TRadioGroup::Columns, &TRadioGroup::setColumns));
         c.properties.push_back(enabled());
         c.properties.push_back(props::font());
-        c.properties.push_back(integer<TRadioGroup>(QStringLiteral("ItemIndex"), &TRadioGroup::ItemIndex,
-                                                    &TRadioGroup::setItemIndex));
-        c.properties.push_back(
-            stringsObject<TRadioGroup>(QStringLiteral("Items"), &TRadioGroup::Items, &TRadioGroup::setItems));
+        c.properties.push_back(integer<TRadioGroup>(
+            QStringLiteral("ItemIndex"), &TRadioGroup::ItemIndex, &TRadioGroup::setItemIndex));
+        c.properties.push_back(stringsObject<TRadioGroup>(
+            QStringLiteral("Items"), &TRadioGroup::Items, &TRadioGroup::setItems));
         c.properties.push_back(parentColor(true));
         c.properties.push_back(parentFont());
         c.properties.push_back(parentShowHint());

@@ -214,9 +214,13 @@ void TEdit::setSelStart(int start) {
     setCursorPosition(start);
 }
 
-int TEdit::SelLength() const { return hasSelectedText() ? static_cast<int>(selectedText().size()) : 0; }
+int TEdit::SelLength() const {
+    return hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+}
 
-void TEdit::setSelLength(int length) { setSelection(SelStart(), length); }
+void TEdit::setSelLength(int length) {
+    setSelection(SelStart(), length);
+}
 
 void TEdit::applyColor() {
     showPaletteColor(this, {QPalette::Base}, toQColor(effectiveColor()));
@@ -249,8 +253,8 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (charCase_ != CharCase::ecNormal && !e->text().isEmpty() && e->text().at(0).isLetter()) {
-        const QString t = charCase_ == CharCase::ecUpperCase ? e->text().toUpper()
-                                                             : e->text().toLower();
+        const QString t =
+            charCase_ == CharCase::ecUpperCase ? e->text().toUpper() : e->text().toLower();
         QKeyEvent changed(e->type(), e->key(), e->modifiers(), t, e->isAutoRepeat(),
                           static_cast<ushort>(e->count()));
         QLineEdit::keyPressEvent(&changed);
@@ -277,14 +281,15 @@ void TEdit::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ParentChange) boundsChanged();
 }
 
-
 static std::vector<PropertyInfo> editHead() {
     std::vector<PropertyInfo> v{tag()};
     append(v, bounds());
     v.push_back(hint());
     v.push_back(enumeration<TEdit, Alignment>(
         QStringLiteral("Alignment"), alignmentNames, &TEdit::alignment, &TEdit::setAlignment,
-        [](QObject* o) { return dynamic_cast<TEdit*>(o)->alignment() != Alignment::taLeftJustify; }));
+        [](QObject* o) {
+            return dynamic_cast<TEdit*>(o)->alignment() != Alignment::taLeftJustify;
+        }));
     v.push_back(boolean<TEdit>(QStringLiteral("AutoSelect"), &TEdit::AutoSelect,
                                &TEdit::setAutoSelect,
                                [](QObject* o) { return !dynamic_cast<TEdit*>(o)->AutoSelect(); }));
@@ -318,7 +323,8 @@ static std::vector<PropertyInfo> editTail() {
         parentColor(false),
         parentFont(),
         parentShowHint(),
-        props::text<TEdit>(QStringLiteral("PasswordChar"), &TEdit::PasswordChar, &TEdit::setPasswordChar),
+        props::text<TEdit>(QStringLiteral("PasswordChar"), &TEdit::PasswordChar,
+                           &TEdit::setPasswordChar),
         boolean<TEdit>(QStringLiteral("ReadOnly"), &TEdit::ReadOnly, &TEdit::setReadOnly,
                        [](QObject* o) { return dynamic_cast<TEdit*>(o)->ReadOnly(); }),
         showHint(),
@@ -422,7 +428,8 @@ void TLabel::adjustToCaption() {
         for (const QString& line : t.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
         h = fm.height() * std::max<int>(1, static_cast<int>(t.count(u'\n')) + 1);
     }
-    const int left = alignment_ == Alignment::taRightJustify && !wordWrap_ ? x() + width() - w : x();
+    const int left =
+        alignment_ == Alignment::taRightJustify && !wordWrap_ ? x() + width() - w : x();
     // Held within the bounds every control keeps, so that a caption in a huge font leaves
     // a size that a component image stores and reads back.
     QLabel::setGeometry(boundedRect(left, y(), w, h));
@@ -449,7 +456,9 @@ void TLabel::loaded() {
     adjustToCaption();
 }
 
-void TLabel::paintEvent(QPaintEvent* e) { QLabel::paintEvent(e); }
+void TLabel::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+}
 
 static std::vector<PropertyInfo> labelProps(bool bound) {
     std::vector<PropertyInfo> v;
@@ -458,7 +467,8 @@ static std::vector<PropertyInfo> labelProps(bool bound) {
         append(v, bounds());
     } else {
         v.push_back(integer<TBoundLabel>(QStringLiteral("Width"), &TBoundLabel::labelWidth,
-                                         &TBoundLabel::setLabelWidth, [](QObject*) { return true; }));
+                                         &TBoundLabel::setLabelWidth,
+                                         [](QObject*) { return true; }));
         v.push_back(integer<TBoundLabel>(QStringLiteral("Height"), &TBoundLabel::labelHeight,
                                          &TBoundLabel::setLabelHeight,
                                          [](QObject*) { return true; }));
@@ -466,10 +476,13 @@ static std::vector<PropertyInfo> labelProps(bool bound) {
     if (!bound) v.push_back(hint());
     v.push_back(enumeration<TLabel, Alignment>(
         QStringLiteral("Alignment"), alignmentNames, &TLabel::alignment, &TLabel::setAlignment,
-        [](QObject* o) { return dynamic_cast<TLabel*>(o)->alignment() != Alignment::taLeftJustify; }));
+        [](QObject* o) {
+            return dynamic_cast<TLabel*>(o)->alignment() != Alignment::taLeftJustify;
+        }));
     v.push_back(boolean<TLabel>(QStringLiteral("AutoSize"), &TLabel::AutoSize, &TLabel::setAutoSize,
                                 [](QObject* o) { return !dynamic_cast<TLabel*>(o)->AutoSize(); }));
-    v.push_back(props::text<TLabel>(QStringLiteral("Caption"), &TLabel::Caption, &TLabel::setCaption));
+    v.push_back(
+        props::text<TLabel>(QStringLiteral("Caption"), &TLabel::Caption, &TLabel::setCaption));
     v.push_back(colorOf(clBtnFace));
     if (!bound) v.push_back(enabled());
     v.push_back(props::font());
@@ -479,13 +492,13 @@ static std::vector<PropertyInfo> labelProps(bool bound) {
     v.push_back(parentColor(true));
     v.push_back(parentFont());
     if (!bound) v.push_back(parentShowHint());
-    v.push_back(boolean<TLabel>(QStringLiteral("ShowAccelChar"), &TLabel::ShowAccelChar,
-                                &TLabel::setShowAccelChar,
-                                [](QObject* o) { return !dynamic_cast<TLabel*>(o)->ShowAccelChar(); }));
+    v.push_back(boolean<TLabel>(
+        QStringLiteral("ShowAccelChar"), &TLabel::ShowAccelChar, &TLabel::setShowAccelChar,
+        [](QObject* o) { return !dynamic_cast<TLabel*>(o)->ShowAccelChar(); }));
     if (!bound) v.push_back(showHint());
-    v.push_back(boolean<TLabel>(QStringLiteral("Transparent"), &TLabel::Transparent,
-                                &TLabel::setTransparent,
-                                [](QObject* o) { return !dynamic_cast<TLabel*>(o)->Transparent(); }));
+    v.push_back(boolean<TLabel>(
+        QStringLiteral("Transparent"), &TLabel::Transparent, &TLabel::setTransparent,
+        [](QObject* o) { return !dynamic_cast<TLabel*>(o)->Transparent(); }));
     if (!bound) v.push_back(visible());
     v.push_back(boolean<TLabel>(QStringLiteral("WordWrap"), &TLabel::WordWrap, &TLabel::setWordWrap,
                                 [](QObject* o) { return dynamic_cast<TLabel*>(o)->WordWrap(); }));
@@ -598,10 +611,9 @@ const ClassInfo& TLabeledEdit::classInfo() {
     static const ClassInfo info = [] {
         ClassInfo c = makeClass<TLabeledEdit>(QStringLiteral("TLabeledEdit"));
         c.properties = editHead();
-        PropertyInfo label = object(QStringLiteral("EditLabel"), &TBoundLabel::classInfo(),
-                                    [](QObject* o) -> QObject* {
-                                        return dynamic_cast<TLabeledEdit*>(o)->EditLabel();
-                                    });
+        PropertyInfo label = object(
+            QStringLiteral("EditLabel"), &TBoundLabel::classInfo(),
+            [](QObject* o) -> QObject* { return dynamic_cast<TLabeledEdit*>(o)->EditLabel(); });
         label.stored = [](QObject*) { return true; };
         c.properties.push_back(label);
         c.properties.push_back(enabled());
@@ -626,7 +638,9 @@ const ClassInfo& TLabeledEdit::classInfo() {
 
 // ---------------------------------------------------------------- TStaticText
 
-TStaticText::TStaticText(QWidget* parent) : TLabel(parent) { transparent_ = false; }
+TStaticText::TStaticText(QWidget* parent) : TLabel(parent) {
+    transparent_ = false;
+}
 
 void TStaticText::setBorderStyle(StaticBorder b) {
     staticBorder_ = b;
@@ -646,7 +660,8 @@ void TStaticText::setBevelInner(BevelCut b) {
 void TStaticText::applyFrame() {
     // A bevel frames the text in place of the border.
     if (bevelKind_ != BevelKind::bkNone) {
-        setFrameStyle(QFrame::Panel | (bevelInner_ == BevelCut::bvRaised ? QFrame::Raised : QFrame::Sunken));
+        setFrameStyle(QFrame::Panel |
+                      (bevelInner_ == BevelCut::bvRaised ? QFrame::Raised : QFrame::Sunken));
         return;
     }
     switch (staticBorder_) {
@@ -667,9 +682,11 @@ const ClassInfo& TStaticText::classInfo() {
         ClassInfo c = makeClass<TStaticText>(QStringLiteral("TStaticText"));
         c.properties = labelProps(false);
         c.properties.push_back(enumeration<TStaticText, TStaticText::BevelKind>(
-            QStringLiteral("BevelKind"), bevelKindNames, &TStaticText::bevelKind, &TStaticText::setBevelKind));
+            QStringLiteral("BevelKind"), bevelKindNames, &TStaticText::bevelKind,
+            &TStaticText::setBevelKind));
         c.properties.push_back(enumeration<TStaticText, BevelCut>(
-            QStringLiteral("BevelInner"), bevelCutNames, &TStaticText::bevelInner, &TStaticText::setBevelInner));
+            QStringLiteral("BevelInner"), bevelCutNames, &TStaticText::bevelInner,
+            &TStaticText::setBevelInner));
         c.properties.push_back(enumeration<TStaticText, TStaticText::StaticBorder>(
             QStringLiteral("BorderStyle"),
             {QStringLiteral("sbsNone"), QStringLiteral("sbsSingle"), QStringLiteral("sbsSunken")},
@@ -802,7 +819,8 @@ void TMemo::setWordWrap(bool on) {
 
 void TMemo::setBorderStyle(EditBorder b) {
     border_ = b;
-    setFrameStyle(b == EditBorder::bsSingle ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+    setFrameStyle(b == EditBorder::bsSingle ? (QFrame::StyledPanel | QFrame::Sunken)
+                                            : QFrame::NoFrame);
 }
 
 void TMemo::setBevelKind(BevelKind k) {
@@ -817,8 +835,9 @@ void TMemo::setBevelInner(BevelCut b) {
 
 void TMemo::applyBevel() {
     // A soft or tiled bevel's inner edge takes a pixel ring of its own around the text.
-    const bool innerEdge = (bevelKind_ == BevelKind::bkSoft || bevelKind_ == BevelKind::bkTile) &&
-                           (bevelInner_ == BevelCut::bvLowered || bevelInner_ == BevelCut::bvRaised);
+    const bool innerEdge =
+        (bevelKind_ == BevelKind::bkSoft || bevelKind_ == BevelKind::bkTile) &&
+        (bevelInner_ == BevelCut::bvLowered || bevelInner_ == BevelCut::bvRaised);
     const int m = innerEdge ? 1 : 0;
     setViewportMargins(m, m, m, m);
     update();
@@ -850,21 +869,22 @@ const ClassInfo& TMemo::classInfo() {
             QStringLiteral("Alignment"), alignmentNames, &TMemo::alignment, &TMemo::setAlignment));
         c.properties.push_back(enumeration<TMemo, BevelKind>(
             QStringLiteral("BevelKind"), bevelKindNames, &TMemo::bevelKind, &TMemo::setBevelKind));
-        c.properties.push_back(enumeration<TMemo, BevelCut>(
-            QStringLiteral("BevelInner"), bevelCutNames, &TMemo::bevelInner, &TMemo::setBevelInner));
+        c.properties.push_back(enumeration<TMemo, BevelCut>(QStringLiteral("BevelInner"),
+                                                            bevelCutNames, &TMemo::bevelInner,
+                                                            &TMemo::setBevelInner));
         c.properties.push_back(enumeration<TMemo, TMemo::EditBorder>(
             QStringLiteral("BorderStyle"), {QStringLiteral("bsNone"), QStringLiteral("bsSingle")},
             &TMemo::borderStyle, &TMemo::setBorderStyle));
         c.properties.push_back(colorOf(clWindow));
         c.properties.push_back(enabled());
         c.properties.push_back(props::font());
-        c.properties.push_back(stringsObject<TMemo>(QStringLiteral("Lines"), &TMemo::Lines,
-                                                    &TMemo::setLines));
+        c.properties.push_back(
+            stringsObject<TMemo>(QStringLiteral("Lines"), &TMemo::Lines, &TMemo::setLines));
         c.properties.push_back(parentColor(false));
         c.properties.push_back(parentFont());
         c.properties.push_back(parentShowHint());
-        c.properties.push_back(boolean<TMemo>(QStringLiteral("ReadOnly"), &TMemo::ReadOnly,
-                                              &TMemo::setReadOnly));
+        c.properties.push_back(
+            boolean<TMemo>(QStringLiteral("ReadOnly"), &TMemo::ReadOnly, &TMemo::setReadOnly));
         c.properties.push_back(enumeration<TMemo, TMemo::ScrollStyle>(
             QStringLiteral("ScrollBars"),
             {QStringLiteral("ssNone"), QStringLiteral("ssHorizontal"), QStringLiteral("ssVertical"),
@@ -925,7 +945,8 @@ static std::vector<PropertyInfo> buttonProps() {
     v.push_back(hint());
     v.push_back(boolean<TButton>(QStringLiteral("Cancel"), &TButton::Cancel, &TButton::setCancel,
                                  [](QObject* o) { return dynamic_cast<TButton*>(o)->Cancel(); }));
-    v.push_back(props::text<TButton>(QStringLiteral("Caption"), &TButton::Caption, &TButton::setCaption));
+    v.push_back(
+        props::text<TButton>(QStringLiteral("Caption"), &TButton::Caption, &TButton::setCaption));
     v.push_back(boolean<TButton>(QStringLiteral("Default"), &TButton::Default, &TButton::setDefault,
                                  [](QObject* o) { return dynamic_cast<TButton*>(o)->Default(); }));
     v.push_back(enabled());
@@ -933,13 +954,14 @@ static std::vector<PropertyInfo> buttonProps() {
     v.push_back(props::text<TButton>(QStringLiteral("Glyph"), &TButton::Glyph, &TButton::setGlyph));
     v.push_back(parentFont());
     v.push_back(parentShowHint());
-    v.push_back(props::text<TButton>(QStringLiteral("PopupMenu"), &TButton::PopupMenu, &TButton::setPopupMenu));
+    v.push_back(props::text<TButton>(QStringLiteral("PopupMenu"), &TButton::PopupMenu,
+                                     &TButton::setPopupMenu));
     v.push_back(showHint());
     v.push_back(tabOrder());
     v.push_back(tabStop(true));
     v.push_back(visible());
-    v.push_back(boolean<TButton>(QStringLiteral("WordWrap"), &TButton::WordWrap,
-                                 &TButton::setWordWrap));
+    v.push_back(
+        boolean<TButton>(QStringLiteral("WordWrap"), &TButton::WordWrap, &TButton::setWordWrap));
     return v;
 }
 
@@ -976,9 +998,9 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent), TControl(this
 void TSpeedButton::setCaption(const QString& c) {
     caption_ = c;
     setText(c);
-    setToolButtonStyle(c.isEmpty() ? Qt::ToolButtonIconOnly
-                                   : (glyph_.isEmpty() ? Qt::ToolButtonTextOnly
-                                                       : Qt::ToolButtonTextBesideIcon));
+    setToolButtonStyle(
+        c.isEmpty() ? Qt::ToolButtonIconOnly
+                    : (glyph_.isEmpty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon));
 }
 
 void TSpeedButton::setGlyph(const QString& resource) {
@@ -999,14 +1021,14 @@ const ClassInfo& TSpeedButton::classInfo() {
         c.properties.push_back(tag());
         props::append(c.properties, bounds());
         c.properties.push_back(hint());
-        c.properties.push_back(props::text<TSpeedButton>(QStringLiteral("Caption"), &TSpeedButton::Caption,
-                                                  &TSpeedButton::setCaption));
+        c.properties.push_back(props::text<TSpeedButton>(
+            QStringLiteral("Caption"), &TSpeedButton::Caption, &TSpeedButton::setCaption));
         c.properties.push_back(enabled());
         c.properties.push_back(boolean<TSpeedButton>(QStringLiteral("Flat"), &TSpeedButton::Flat,
                                                      &TSpeedButton::setFlat));
         c.properties.push_back(props::font());
-        c.properties.push_back(props::text<TSpeedButton>(QStringLiteral("Glyph"), &TSpeedButton::Glyph,
-                                                  &TSpeedButton::setGlyph));
+        c.properties.push_back(props::text<TSpeedButton>(
+            QStringLiteral("Glyph"), &TSpeedButton::Glyph, &TSpeedButton::setGlyph));
         c.properties.push_back(parentFont());
         c.properties.push_back(parentShowHint());
         c.properties.push_back(showHint());

@@ -13,8 +13,8 @@ const ClassInfo& TStrings::classInfo() {
         ClassInfo c;
         c.name = QStringLiteral("TStrings");
         c.type = &typeid(TStrings);
-        c.properties.push_back(props::strings<TStrings>(QStringLiteral("Strings"), &TStrings::Strings,
-                                                        &TStrings::setStrings));
+        c.properties.push_back(props::strings<TStrings>(QStringLiteral("Strings"),
+                                                        &TStrings::Strings, &TStrings::setStrings));
         return c;
     }();
     return info;

@@ -29,13 +29,15 @@ namespace props {
 template <class C>
 PropertyInfo stringsObject(const QString& name, QStringList (C::*getter)() const,
                            void (C::*setter)(const QStringList&)) {
-    PropertyInfo p = object(name, &TStrings::classInfo(), [name, getter, setter](QObject* o) -> QObject* {
-        if (auto* existing = o->findChild<TStrings*>(name, Qt::FindDirectChildrenOnly)) return existing;
-        C* c = dynamic_cast<C*>(o);
-        return new TStrings(
-            o, name, [c, getter] { return (c->*getter)(); },
-            [c, setter](const QStringList& s) { (c->*setter)(s); });
-    });
+    PropertyInfo p =
+        object(name, &TStrings::classInfo(), [name, getter, setter](QObject* o) -> QObject* {
+            if (auto* existing = o->findChild<TStrings*>(name, Qt::FindDirectChildrenOnly))
+                return existing;
+            C* c = dynamic_cast<C*>(o);
+            return new TStrings(
+                o, name, [c, getter] { return (c->*getter)(); },
+                [c, setter](const QStringList& s) { (c->*setter)(s); });
+        });
     p.stored = [getter](QObject* o) { return !(dynamic_cast<C*>(o)->*getter)().isEmpty(); };
     return p;
 }

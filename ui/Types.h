@@ -136,11 +136,10 @@ using TMouseEvent =
 using TKeyEvent = std::function<void(QObject* Sender, quint16& Key, ShiftState Shift)>;
 using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
 using TCloseEvent = std::function<void(QObject* Sender, CloseAction& Action)>;
-using TSelectCellEvent =
-    std::function<void(QObject* Sender, int ACol, int ARow, bool& CanSelect)>;
+using TSelectCellEvent = std::function<void(QObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 
-using Handler = std::variant<TNotifyEvent, TMouseMoveEvent, TMouseEvent, TKeyEvent,
-                             TKeyPressEvent, TCloseEvent, TSelectCellEvent>;
+using Handler = std::variant<TNotifyEvent, TMouseMoveEvent, TMouseEvent, TKeyEvent, TKeyPressEvent,
+                             TCloseEvent, TSelectCellEvent>;
 
 enum class Alignment { taLeftJustify, taRightJustify, taCenter };
 enum class TextLayout { tlTop, tlCenter, tlBottom };

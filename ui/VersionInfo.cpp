@@ -120,7 +120,8 @@ QString readFileVersion(const QString& path) {
     if (!openFile(path, file) || !readSection(file, data) || data.isEmpty()) return {};
     FixedFileInfo info;
     quint32 length = 0;
-    if (!queryRootBlock(data, info, length) || length == 0 || info.signature != fixedSignature) return {};
+    if (!queryRootBlock(data, info, length) || length == 0 || info.signature != fixedSignature)
+        return {};
     return QStringLiteral("%1.%2.%3.%4")
         .arg(info.fileVersionMS >> 16)
         .arg(info.fileVersionMS & 0xFFFF)

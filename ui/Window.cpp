@@ -104,8 +104,12 @@ void Window::resizeEvent(QResizeEvent* event) {
     clientHeight_ = height();
 }
 
-int Window::Left() const { return placed_ ? frameGeometry().x() : designLeft_; }
-int Window::Top() const { return placed_ ? frameGeometry().y() : designTop_; }
+int Window::Left() const {
+    return placed_ ? frameGeometry().x() : designLeft_;
+}
+int Window::Top() const {
+    return placed_ ? frameGeometry().y() : designTop_;
+}
 
 void Window::setLeft(int v) {
     designLeft_ = v;
@@ -181,8 +185,12 @@ void Window::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-void Window::Show() { setVisible(true); }
-void Window::Hide() { setVisible(false); }
+void Window::Show() {
+    setVisible(true);
+}
+void Window::Hide() {
+    setVisible(false);
+}
 
 void Window::BringToFront() {
     if (!isVisible()) return;
@@ -190,9 +198,13 @@ void Window::BringToFront() {
     activateWindow();
 }
 
-void Window::Close() { QWidget::close(); }
+void Window::Close() {
+    QWidget::close();
+}
 
-bool Window::Focused() const { return QApplication::activeWindow() == this && !QApplication::focusWidget(); }
+bool Window::Focused() const {
+    return QApplication::activeWindow() == this && !QApplication::focusWidget();
+}
 
 namespace {
 
@@ -260,7 +272,8 @@ void Window::placeOnFirstShow() {
 
 TControl* Window::defaultButton() const {
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (auto* b = dynamic_cast<TButton*>(w); b && b->Default() && b->isVisible() && b->isEnabled())
+        if (auto* b = dynamic_cast<TButton*>(w);
+            b && b->Default() && b->isVisible() && b->isEnabled())
             return b;
     }
     return nullptr;
@@ -335,34 +348,40 @@ const ClassInfo& Window::classInfo() {
         c.name = QStringLiteral("TForm");
         c.type = &typeid(Window);
         c.properties.push_back(tag());
-        c.properties.push_back(integer<TControl>(QStringLiteral("Left"), &TControl::Left, &TControl::setLeft));
-        c.properties.push_back(integer<TControl>(QStringLiteral("Top"), &TControl::Top, &TControl::setTop));
+        c.properties.push_back(
+            integer<TControl>(QStringLiteral("Left"), &TControl::Left, &TControl::setLeft));
+        c.properties.push_back(
+            integer<TControl>(QStringLiteral("Top"), &TControl::Top, &TControl::setTop));
         c.properties.push_back(hint());
-        c.properties.push_back(set<Window>(QStringLiteral("BorderIcons"),
-                                           {QStringLiteral("biSystemMenu"), QStringLiteral("biMinimize"),
-                                            QStringLiteral("biMaximize"), QStringLiteral("biHelp")},
-                                           &Window::BorderIcons, &Window::setBorderIcons));
+        c.properties.push_back(
+            set<Window>(QStringLiteral("BorderIcons"),
+                        {QStringLiteral("biSystemMenu"), QStringLiteral("biMinimize"),
+                         QStringLiteral("biMaximize"), QStringLiteral("biHelp")},
+                        &Window::BorderIcons, &Window::setBorderIcons));
         c.properties.push_back(enumeration<Window, BorderStyle>(
             QStringLiteral("BorderStyle"),
             {QStringLiteral("bsNone"), QStringLiteral("bsSingle"), QStringLiteral("bsSizeable"),
-             QStringLiteral("bsDialog"), QStringLiteral("bsToolWindow"), QStringLiteral("bsSizeToolWin")},
+             QStringLiteral("bsDialog"), QStringLiteral("bsToolWindow"),
+             QStringLiteral("bsSizeToolWin")},
             &Window::borderStyle, &Window::setBorderStyle));
-        c.properties.push_back(props::text<Window>(QStringLiteral("Caption"), &Window::Caption, &Window::setCaption));
-        c.properties.push_back(integer<Window>(QStringLiteral("ClientHeight"), &Window::ClientHeight,
-                                               &Window::setClientHeight));
+        c.properties.push_back(
+            props::text<Window>(QStringLiteral("Caption"), &Window::Caption, &Window::setCaption));
+        c.properties.push_back(integer<Window>(QStringLiteral("ClientHeight"),
+                                               &Window::ClientHeight, &Window::setClientHeight));
         c.properties.push_back(integer<Window>(QStringLiteral("ClientWidth"), &Window::ClientWidth,
                                                &Window::setClientWidth));
         c.properties.push_back(colorOf(clBtnFace));
         c.properties.push_back(props::font());
-        c.properties.push_back(props::text<Window>(QStringLiteral("Icon"), &Window::IconName, &Window::setIconName));
         c.properties.push_back(
-            boolean<Window>(QStringLiteral("KeyPreview"), &Window::KeyPreview, &Window::setKeyPreview));
+            props::text<Window>(QStringLiteral("Icon"), &Window::IconName, &Window::setIconName));
+        c.properties.push_back(boolean<Window>(QStringLiteral("KeyPreview"), &Window::KeyPreview,
+                                               &Window::setKeyPreview));
         c.properties.push_back(enumeration<Window, WindowPosition>(
             QStringLiteral("Position"),
-            {QStringLiteral("poDesigned"), QStringLiteral("poDefault"), QStringLiteral("poDefaultPosOnly"),
-             QStringLiteral("poDefaultSizeOnly"), QStringLiteral("poScreenCenter"),
-             QStringLiteral("poDesktopCenter"), QStringLiteral("poMainFormCenter"),
-             QStringLiteral("poOwnerFormCenter")},
+            {QStringLiteral("poDesigned"), QStringLiteral("poDefault"),
+             QStringLiteral("poDefaultPosOnly"), QStringLiteral("poDefaultSizeOnly"),
+             QStringLiteral("poScreenCenter"), QStringLiteral("poDesktopCenter"),
+             QStringLiteral("poMainFormCenter"), QStringLiteral("poOwnerFormCenter")},
             &Window::Position, &Window::setPosition));
         c.properties.push_back(showHint());
         c.properties.push_back(boolean<Window>(QStringLiteral("Visible"), &Window::Visible,

@@ -32,24 +32,24 @@ Bytes& Bytes::int32(qint32 value) {
 
 QByteArray carListImage(const QStringList& items) {
     Bytes expected = Bytes()
-                     .raw("TPF0")
-                     .str("TComboBox")
-                     .str("GRL")
-                     .str("Left")
-                     .hex({0x02, 0x08})
-                     .str("Top")
-                     .hex({0x03, 0x26, 0x02})
-                     .str("Width")
-                     .hex({0x03, 0xD8, 0x00})
-                     .str("Height")
-                     .hex({0x02, 0x15})
-                     .str("TabOrder")
-                     .hex({0x02, 0x2D})
-                     .str("Text")
-                     .hex({0x06})
-                     .str("Car Selection")
-                     .str("Items.Strings")
-                     .hex({0x01});
+                         .raw("TPF0")
+                         .str("TComboBox")
+                         .str("GRL")
+                         .str("Left")
+                         .hex({0x02, 0x08})
+                         .str("Top")
+                         .hex({0x03, 0x26, 0x02})
+                         .str("Width")
+                         .hex({0x03, 0xD8, 0x00})
+                         .str("Height")
+                         .hex({0x02, 0x15})
+                         .str("TabOrder")
+                         .hex({0x02, 0x2D})
+                         .str("Text")
+                         .hex({0x06})
+                         .str("Car Selection")
+                         .str("Items.Strings")
+                         .hex({0x01});
     for (const QString& item : items) expected.hex({0x06}).str(item.toLatin1());
     expected.hex({0x00, 0x00, 0x00});
     return expected;

@@ -1,12 +1,12 @@
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
-#include <QWindow>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QWindow>
 
 #include "shell/WindowTable.h"
 #include "ui/ComCtrls.h"
@@ -22,7 +22,9 @@ void JsonWindow::load(const QByteArray& json) {
     ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
 }
 
-void processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
+void processEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
 
 void showAndActivate(ui::Window* window) {
     window->Show();
@@ -128,9 +130,13 @@ void clickPickerCharacter(ui::TDateTimePicker* picker, int i) {
     processEvents();
 }
 
-void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
 
-void doubleClick(QWidget* widget) { QTest::mouseDClick(widget, Qt::LeftButton); }
+void doubleClick(QWidget* widget) {
+    QTest::mouseDClick(widget, Qt::LeftButton);
+}
 
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(widget, key, modifiers);

@@ -167,7 +167,7 @@ TEST_F(FlowMassTest, StartsEmptyAndWindowColoured) {
 
 // Form order: tab order, write order and reset order. None has a hint.
 const std::vector<FieldLook> kLooks = {
-    {"eKgPH", "Kilograms per Hour:"}, {"eKgPM", "Kilograms per Minute:"},
+    {"eKgPH", "Kilograms per Hour:"},   {"eKgPM", "Kilograms per Minute:"},
     {"eKgPS", "Kilograms per Second:"}, {"eGrPH", "Grams per Hour:"},
     {"eGrPM", "Grams per Minute:"},     {"eGrPS", "Grams per Second:"},
     {"ePPH", "Pounds per Hour:"},       {"ePPM", "Pounds per Minute:"},

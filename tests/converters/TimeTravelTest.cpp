@@ -75,12 +75,12 @@ TEST_F(TimeTravelTest, StartsAsLaidOut) {
                            "Feet per Second", "Feet per Minute", "Miles per Hour", "Knot (UK)",
                            "Knot (US)", "Mach (Dry air at sea level)", "Speed Of Light"}));
     const std::pair<ui::TLabeledEdit*, const char*> captions[] = {
-        {TimeF->leDistance, "Distance:"},     {TimeF->leSpeed, "Speed:"},
-        {TimeF->leHours, "Hours:"},           {TimeF->leMinutes, "Minutes:"},
-        {TimeF->leSeconds, "Seconds:"},       {TimeF->leFLat, "From Latitude:"},
-        {TimeF->leFLong, "From Longitude:"},  {TimeF->leTLat, "To Latitude:"},
-        {TimeF->leTLong, "To Longitude:"},    {TimeF->leDKM, "Kilometers:"},
-        {TimeF->leDMile, "Miles:"},           {TimeF->leDNMile, "Nautical Miles:"}};
+        {TimeF->leDistance, "Distance:"},    {TimeF->leSpeed, "Speed:"},
+        {TimeF->leHours, "Hours:"},          {TimeF->leMinutes, "Minutes:"},
+        {TimeF->leSeconds, "Seconds:"},      {TimeF->leFLat, "From Latitude:"},
+        {TimeF->leFLong, "From Longitude:"}, {TimeF->leTLat, "To Latitude:"},
+        {TimeF->leTLong, "To Longitude:"},   {TimeF->leDKM, "Kilometers:"},
+        {TimeF->leDMile, "Miles:"},          {TimeF->leDNMile, "Nautical Miles:"}};
     for (const auto& [field, caption] : captions)
         EXPECT_EQ(field->EditLabel()->Caption(), QLatin1String(caption));
     EXPECT_EQ(TimeF->bbCalcTime->Caption(), QStringLiteral("Time"));

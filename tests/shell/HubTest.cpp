@@ -1,8 +1,6 @@
 #include <QApplication>
 
 #include "TestSupport.h"
-#include "shell/QuilvaneMain.h"
-#include "shell/VariousCalculations.h"
 #include "converters/Dim.h"
 #include "converters/Distance.h"
 #include "converters/FlowMass.h"
@@ -15,6 +13,8 @@
 #include "converters/TemperatureConversion.h"
 #include "converters/Time.h"
 #include "converters/Volume.h"
+#include "shell/QuilvaneMain.h"
+#include "shell/VariousCalculations.h"
 #include "tools/GPS.h"
 #include "tools/IPConverter.h"
 #include "tools/Maritime.h"

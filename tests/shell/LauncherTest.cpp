@@ -67,12 +67,22 @@ TEST_F(LauncherTest, WindowAndControlsAsDefined) {
     };
     const Row rows[] = {
         {"TireSizeB", Main->TireSizeB, {5, 3, 76, 92}, {}, QStringLiteral("Tire Calculations")},
-        {"Carb", Main->Carb, {81, 3, 98, 92}, {}, QStringLiteral("Air Capacity & Volumetric Effeciency")},
-        {"GForce", Main->GForce, {179, 3, 94, 92}, {},
+        {"Carb",
+         Main->Carb,
+         {81, 3, 98, 92},
+         {},
+         QStringLiteral("Air Capacity & Volumetric Effeciency")},
+        {"GForce",
+         Main->GForce,
+         {179, 3, 94, 92},
+         {},
          QStringLiteral("Center Of Gravity, g Force & Weight Transfer")},
         {"bVC", Main->bVC, {273, 3, 112, 92}, {}, QStringLiteral("Various Calculation")},
         {"MW", Main->MW, {9, 111, 113, 21}, QStringLiteral("Multi Windows"), {}},
-        {"DBL", Main->DBL, {138, 111, 244, 21}, QStringLiteral("Fields Double Click to convert to mm"),
+        {"DBL",
+         Main->DBL,
+         {138, 111, 244, 21},
+         QStringLiteral("Fields Double Click to convert to mm"),
          QStringLiteral("When enabled double clicking some fields  will convert  its value .")},
     };
     for (const Row& row : rows) {

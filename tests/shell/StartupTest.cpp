@@ -14,11 +14,14 @@ namespace {
 // A window whose definition names a property that does not exist.
 class BrokenWindow : public ui::Window {
 public:
-    explicit BrokenWindow(QWidget*) : ui::Window(nullptr, QStringLiteral("TBroken"), QStringLiteral("Broken")) {
+    explicit BrokenWindow(QWidget*)
+        : ui::Window(nullptr, QStringLiteral("TBroken"), QStringLiteral("Broken")) {
         ui::Binder b;
-        ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(R"({
+        ui::loadWindowDefinition(this, b,
+                                 QJsonDocument::fromJson(R"({
             "class": "TBroken", "name": "Broken",
-            "controls": [{"class": "TEdit", "name": "eX", "Txet": "1"}]})").object());
+            "controls": [{"class": "TEdit", "name": "eX", "Txet": "1"}]})")
+                                     .object());
     }
 };
 

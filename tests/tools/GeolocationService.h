@@ -30,7 +30,8 @@ public:
                     buffer->clear();
                     if (onRequest) onRequest();
                     if (stall) return;
-                    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " " + reason() + "\r\n";
+                    QByteArray head =
+                        "HTTP/1.1 " + QByteArray::number(status) + " " + reason() + "\r\n";
                     head += "Content-Type: application/json\r\n";
                     if (withLength)
                         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
@@ -67,7 +68,9 @@ public:
             trickle(alive, rest.mid(1));
         });
     }
-    QString endpoint() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
+    QString endpoint() const {
+        return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    }
     QByteArray reason() const {
         switch (status) {
             case 200:
@@ -103,6 +106,8 @@ inline QJsonObject usualReply() {
         .object();
 }
 
-inline QByteArray text(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+inline QByteArray text(const QJsonObject& o) {
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
 
 }  // namespace prayertest

@@ -24,7 +24,6 @@ const QString JsonError = QStringLiteral("JSON Error (0)\nUnable to read data fr
 const QString TimeZoneError = QStringLiteral("Time Zone Error (0)\nOnly numbers are accepted!\n");
 const QString NoPosition = QStringLiteral("The reply holds no latitude and longitude.");
 
-
 // The usual reply with an extra field that makes it `size` bytes long.
 QByteArray paddedReply(qsizetype size) {
     QJsonObject reply = usualReply();
@@ -35,9 +34,28 @@ QByteArray paddedReply(qsizetype size) {
 }
 
 const std::array<const char*, 22> usualSlots = {
-    "134.201.250.155", "ipv4", "AS", "Asia", "KW", "Kuwait", "AH", "Al Ahmadi", "Al Fahaheel", "64000", "29.0825",
-    "48.130278", "285787", "Kuwait City", "ar", "Arabic", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629",
-    "http://127.0.0.1/flags/kw.svg", "\U0001F1F0\U0001F1FC", "U+1F1F0 U+1F1FC", "965", "False",
+    "134.201.250.155",
+    "ipv4",
+    "AS",
+    "Asia",
+    "KW",
+    "Kuwait",
+    "AH",
+    "Al Ahmadi",
+    "Al Fahaheel",
+    "64000",
+    "29.0825",
+    "48.130278",
+    "285787",
+    "Kuwait City",
+    "ar",
+    "Arabic",
+    "\u0627\u0644\u0639\u0631\u0628\u064a\u0629",
+    "http://127.0.0.1/flags/kw.svg",
+    "\U0001F1F0\U0001F1FC",
+    "U+1F1F0 U+1F1FC",
+    "965",
+    "False",
 };
 
 class GeolocationTest : public PrayerWindowsTest {
@@ -65,7 +83,8 @@ protected:
 TEST_F(GeolocationTest, UsualReplyFillsTheRecordAndTheGridRow) {
     detect();
     ASSERT_EQ(service.requests.size(), 1);
-    for (int i = 0; i < 22; ++i) EXPECT_EQ(LocationRecord[i], QString::fromUtf8(usualSlots[i])) << i;
+    for (int i = 0; i < 22; ++i)
+        EXPECT_EQ(LocationRecord[i], QString::fromUtf8(usualSlots[i])) << i;
     EXPECT_EQ(LocationRecord[LocationField::TimeZone], QStringLiteral("3"));
     EXPECT_EQ(w->sgCity->RowCount(), 1);
     EXPECT_EQ(w->sgCity->FixedRows(), 0);
@@ -86,13 +105,18 @@ TEST_F(GeolocationTest, RequestLine) {
     detect();
     ASSERT_EQ(service.requests.size(), 1);
     const QList<QByteArray> head = service.requests.first().split('\n');
-    EXPECT_EQ(head.first(), QByteArray("GET /check?access_key=0123456789abcdef0123456789abcdef&format=1 HTTP/1.1\r"));
+    EXPECT_EQ(
+        head.first(),
+        QByteArray("GET /check?access_key=0123456789abcdef0123456789abcdef&format=1 HTTP/1.1\r"));
     QStringList names;
-    for (qsizetype i = 1; i < head.size(); ++i) names << QString::fromLatin1(head[i].left(head[i].indexOf(':'))).toLower();
+    for (qsizetype i = 1; i < head.size(); ++i)
+        names << QString::fromLatin1(head[i].left(head[i].indexOf(':'))).toLower();
     EXPECT_TRUE(names.contains(QStringLiteral("host")));
-    EXPECT_TRUE(service.requests.first().contains("Host: 127.0.0.1:" + QByteArray::number(service.server.serverPort())));
+    EXPECT_TRUE(service.requests.first().contains("Host: 127.0.0.1:" +
+                                                  QByteArray::number(service.server.serverPort())));
     for (const QString& n : names) {
-        EXPECT_TRUE(QStringList({"host", "content-type", "connection", "accept-encoding", "accept-language", "user-agent"})
+        EXPECT_TRUE(QStringList({"host", "content-type", "connection", "accept-encoding",
+                                 "accept-language", "user-agent"})
                         .contains(n))
             << n.toStdString();
     }
@@ -221,7 +245,8 @@ TEST_F(GeolocationTest, RecordIsReadByKey) {
     service.body = text(reply);
     detect();
     for (int i = 0; i < 22; ++i) {
-        const QString expected = i == LocationField::Zip ? QStringLiteral("0") : QString::fromUtf8(usualSlots[i]);
+        const QString expected =
+            i == LocationField::Zip ? QStringLiteral("0") : QString::fromUtf8(usualSlots[i]);
         EXPECT_EQ(LocationRecord[i], expected) << i;
     }
     EXPECT_EQ(LocationRecord[LocationField::TimeZone], QStringLiteral("3"));
@@ -359,7 +384,8 @@ TEST_F(GeolocationTest, NoServiceConfigured) {
     detect();
     const QStringList errors = dialogs.errors();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(QStringLiteral("GeolocationEndpoint"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("GeolocationEndpoint")))
+        << errors[0].toStdString();
     EXPECT_TRUE(service.requests.isEmpty());
 }
 
@@ -423,8 +449,9 @@ TEST_F(GeolocationTest, DetectKeepsTheFocus) {
         }
         EXPECT_TRUE(w->bDetect->isEnabled());
         ASSERT_EQ(QApplication::focusWidget(), w->bDetect)
-            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                            : std::string("no focus"));
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : std::string("no focus"));
 
         // The next Space goes where the focus is: Detect runs again, the grid keeps its row.
         service.status = 200;

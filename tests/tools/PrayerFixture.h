@@ -45,8 +45,9 @@ inline void writeCityDatabase(const QString& path, const QList<CityRow>& rows = 
         db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE World (Country TEXT, City TEXT, latitude REAL, "
-                                          "longitude REAL, Population INTEGER)")));
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("CREATE TABLE World (Country TEXT, City TEXT, latitude REAL, "
+                                  "longitude REAL, Population INTEGER)")));
         ASSERT_TRUE(db.transaction());
         for (const CityRow& r : rows) {
             ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO World VALUES (?, ?, ?, ?, 1000)")));
@@ -101,7 +102,8 @@ protected:
     }
 
     // Sets the deployment settings; an empty value leaves the key out.
-    void writeSettings(const QString& endpoint, const QString& key, const QString& cityDatabase = QString()) {
+    void writeSettings(const QString& endpoint, const QString& key,
+                       const QString& cityDatabase = QString()) {
         QSettings s(toolSettingsFile(), QSettings::IniFormat);
         s.clear();
         if (!endpoint.isEmpty()) s.setValue(QStringLiteral("GeolocationEndpoint"), endpoint);

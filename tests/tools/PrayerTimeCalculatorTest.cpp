@@ -55,24 +55,114 @@ struct DayCase {
 QVTEST_PRINTS_NAME(DayCase);
 
 const DayCase dayCases[] = {
-    {"Kuwait 14 June 2020", Kuwait, Shafii, NoAdjustment, 29.0825, 48.130278, 3, 2020, 6, 14,
-     {"03:13", "04:48", "11:48", "15:21", "18:48", "18:48", "20:19"}, "23:47:00"},
-    {"Umm al-Qura 14 June 2020", Makkah, Shafii, NoAdjustment, 29.0825, 48.130278, 3, 2020, 6, 14,
-     {"03:10", "04:48", "11:48", "15:21", "18:48", "18:48", "20:18"}, "23:47:00"},
-    {"Kuwait 21 December 2020 Shafii", Kuwait, Shafii, NoAdjustment, 29.0825, 48.130278, 3, 2020, 12, 21,
-     {"05:12", "06:37", "11:46", "14:36", "16:54", "16:54", "18:17"}, "23:45:00"},
-    {"Kuwait 21 December 2020 Hanafi", Kuwait, Hanafi, NoAdjustment, 29.0825, 48.130278, 3, 2020, 12, 21,
-     {"05:12", "06:37", "11:46", "15:18", "16:54", "16:54", "18:17"}, "23:45:00"},
-    {"60 N no adjustment", Mwl, Shafii, NoAdjustment, 60, 10, 1, 2020, 6, 21,
-     {"", "02:56", "12:22", "17:04", "21:48", "21:48", ""}, "00:21:00"},
-    {"60 N middle of night", Mwl, Shafii, MiddleOfNight, 60, 10, 1, 2020, 6, 21,
-     {"00:22", "02:56", "12:22", "17:04", "21:48", "21:48", "00:22"}, "00:21:00"},
-    {"60 N seventh of night", Mwl, Shafii, SeventhOfNight, 60, 10, 1, 2020, 6, 21,
-     {"02:12", "02:56", "12:22", "17:04", "21:48", "21:48", "22:32"}, "00:21:00"},
-    {"60 N angle over 60", Mwl, Shafii, AngleBased, 60, 10, 1, 2020, 6, 21,
-     {"01:23", "02:56", "12:22", "17:04", "21:48", "21:48", "23:15"}, "00:21:00"},
-    {"70 N polar day", Kuwait, Shafii, NoAdjustment, 70, 20, 2, 2020, 6, 21,
-     {"", "", "12:42", "17:55", "", "", ""}, "fails"},
+    {"Kuwait 14 June 2020",
+     Kuwait,
+     Shafii,
+     NoAdjustment,
+     29.0825,
+     48.130278,
+     3,
+     2020,
+     6,
+     14,
+     {"03:13", "04:48", "11:48", "15:21", "18:48", "18:48", "20:19"},
+     "23:47:00"},
+    {"Umm al-Qura 14 June 2020",
+     Makkah,
+     Shafii,
+     NoAdjustment,
+     29.0825,
+     48.130278,
+     3,
+     2020,
+     6,
+     14,
+     {"03:10", "04:48", "11:48", "15:21", "18:48", "18:48", "20:18"},
+     "23:47:00"},
+    {"Kuwait 21 December 2020 Shafii",
+     Kuwait,
+     Shafii,
+     NoAdjustment,
+     29.0825,
+     48.130278,
+     3,
+     2020,
+     12,
+     21,
+     {"05:12", "06:37", "11:46", "14:36", "16:54", "16:54", "18:17"},
+     "23:45:00"},
+    {"Kuwait 21 December 2020 Hanafi",
+     Kuwait,
+     Hanafi,
+     NoAdjustment,
+     29.0825,
+     48.130278,
+     3,
+     2020,
+     12,
+     21,
+     {"05:12", "06:37", "11:46", "15:18", "16:54", "16:54", "18:17"},
+     "23:45:00"},
+    {"60 N no adjustment",
+     Mwl,
+     Shafii,
+     NoAdjustment,
+     60,
+     10,
+     1,
+     2020,
+     6,
+     21,
+     {"", "02:56", "12:22", "17:04", "21:48", "21:48", ""},
+     "00:21:00"},
+    {"60 N middle of night",
+     Mwl,
+     Shafii,
+     MiddleOfNight,
+     60,
+     10,
+     1,
+     2020,
+     6,
+     21,
+     {"00:22", "02:56", "12:22", "17:04", "21:48", "21:48", "00:22"},
+     "00:21:00"},
+    {"60 N seventh of night",
+     Mwl,
+     Shafii,
+     SeventhOfNight,
+     60,
+     10,
+     1,
+     2020,
+     6,
+     21,
+     {"02:12", "02:56", "12:22", "17:04", "21:48", "21:48", "22:32"},
+     "00:21:00"},
+    {"60 N angle over 60",
+     Mwl,
+     Shafii,
+     AngleBased,
+     60,
+     10,
+     1,
+     2020,
+     6,
+     21,
+     {"01:23", "02:56", "12:22", "17:04", "21:48", "21:48", "23:15"},
+     "00:21:00"},
+    {"70 N polar day",
+     Kuwait,
+     Shafii,
+     NoAdjustment,
+     70,
+     20,
+     2,
+     2020,
+     6,
+     21,
+     {"", "", "12:42", "17:55", "", "", ""},
+     "fails"},
 };
 
 class PrayerDay : public ::testing::TestWithParam<DayCase> {};
@@ -86,7 +176,8 @@ TEST_P(PrayerDay, TextsOfTheDay) {
     calc.SelectHighLatitudeMethod(QString::fromUtf8(c.highLatitude));
     calc.SelectCalculationMethod(QString::fromUtf8(c.method));
     results[MidnightNameEntry] = QStringLiteral("Midnight");
-    calc.FillPrayerResultTable(rt::encodeDate(c.year, c.month, c.day), c.latitude, c.longitude, c.timeZone);
+    calc.FillPrayerResultTable(rt::encodeDate(c.year, c.month, c.day), c.latitude, c.longitude,
+                               c.timeZone);
 
     const QStringList names{"Fajr", "Sunrise", "Dhuhr", "Asr", "Sunset", "Maghrib", "Isha"};
     for (int i = 0; i < 7; ++i) {
@@ -158,11 +249,16 @@ struct SelectionCase {
 
 TEST(PrayerTimeCalculator, SelectCalculationMethod) {
     const SelectionCase cases[] = {
-        {"Karachi", Karachi, 0},          {"ISNA", Isna, 1},
-        {"MWL", Mwl, 2},                  {"Makkah", Makkah, 3},
-        {"Egypt", Egypt, 4},              {"Kuwait", Kuwait, 5},
-        {"Custom", Custom, 6},            {"no key word", "Some other method", 5},
-        {"empty", "", 5},                 {"lower case", "isna", 1},
+        {"Karachi", Karachi, 0},
+        {"ISNA", Isna, 1},
+        {"MWL", Mwl, 2},
+        {"Makkah", Makkah, 3},
+        {"Egypt", Egypt, 4},
+        {"Kuwait", Kuwait, 5},
+        {"Custom", Custom, 6},
+        {"no key word", "Some other method", 5},
+        {"empty", "", 5},
+        {"lower case", "isna", 1},
         {"upper case", "UMM AL-QURA, MAKKAH", 3},
         // The first test that holds wins.
         {"two key words", "Kuwait or Karachi", 0},
@@ -195,7 +291,7 @@ TEST(PrayerTimeCalculator, MethodNamesAreLowerCasedWithoutTheUsersLocale) {
 
 TEST(PrayerTimeCalculator, SelectAsrJuristicMethod) {
     const SelectionCase cases[] = {
-        {"Shafii", Shafii, 0}, {"Hanafi", Hanafi, 1}, {"upper case", "HANAFI", 1},
+        {"Shafii", Shafii, 0}, {"Hanafi", Hanafi, 1},  {"upper case", "HANAFI", 1},
         {"empty", "", 0},      {"other", "Maliki", 0},
     };
     for (const auto& c : cases) {
@@ -256,7 +352,9 @@ TEST(PrayerTimeCalculator, FormatClockText) {
         {"seven and a half minutes", 0.125, "00:07"},
         {"half a minute before midnight", -0.0083333333333333922, "23:59"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TPrayerTimeCalculator::FormatClockText(c.hours), QString::fromUtf8(c.text)) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(TPrayerTimeCalculator::FormatClockText(c.hours), QString::fromUtf8(c.text))
+            << c.name;
 }
 
 TEST(PrayerTimeCalculator, WrapHelpers) {
@@ -264,7 +362,8 @@ TEST(PrayerTimeCalculator, WrapHelpers) {
     EXPECT_EQ(TPrayerTimeCalculator::WrapHours(-1), 23);
     EXPECT_EQ(TPrayerTimeCalculator::WrapDegrees(-90), 270);
     EXPECT_EQ(TPrayerTimeCalculator::WrapDegrees(720.5), 0.5);
-    EXPECT_TRUE(std::isnan(TPrayerTimeCalculator::WrapHours(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_TRUE(
+        std::isnan(TPrayerTimeCalculator::WrapHours(std::numeric_limits<double>::quiet_NaN())));
     // Every bit as the formula gives it with the run time's floor, signed zeros, values next to
     // whole periods and values too large for a day included.
     const auto formula = [](double a, long double period) {
@@ -381,7 +480,8 @@ TEST(PrayerTimeCalculator, ApplyCustomMethodParamsStopsAtTheFirstBadText) {
     const struct {
         const char* name;
         const char* method;
-        int badEdit;  // index in dhuhr, maghrib min, isha min, fajr, maghrib angle, isha angle; -1 none
+        int badEdit;  // index in dhuhr, maghrib min, isha min, fajr, maghrib angle, isha angle; -1
+                      // none
         const char* ishaMinutesText;
         double dhuhr;
         double fajr;
@@ -402,7 +502,8 @@ TEST(PrayerTimeCalculator, ApplyCustomMethodParamsStopsAtTheFirstBadText) {
         SCOPED_TRACE(c.name);
         PrayerResults results;
         TPrayerTimeCalculator calc(results);
-        CustomMethodTexts edits{QString::fromUtf8(c.method), "1.0", "1.0", "1.0", "16", "1.0", "17.5"};
+        CustomMethodTexts edits{
+            QString::fromUtf8(c.method), "1.0", "1.0", "1.0", "16", "1.0", "17.5"};
         QString* fields[] = {&edits.dhuhrMinutes, &edits.maghribMinutes, &edits.ishaMinutes,
                              &edits.fajrAngle,    &edits.maghribAngle,   &edits.ishaAngle};
         if (c.badEdit >= 0) *fields[c.badEdit] = QStringLiteral("x");
@@ -433,7 +534,8 @@ TEST(PrayerTimeCalculator, ResetLeavesNamesAndNoTimes) {
     results.fill(QStringLiteral("old"));
     TPrayerTimeCalculator calc(results);
     calc.ResetPrayerResultTable();
-    const QStringList names{"Fajr", "Sunrise", "Dhuhr", "Asr", "Sunset", "Maghrib", "Isha", "Midnight"};
+    const QStringList names{"Fajr",   "Sunrise", "Dhuhr", "Asr",
+                            "Sunset", "Maghrib", "Isha",  "Midnight"};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(results[2 * i], names[i]);
         EXPECT_TRUE(results[2 * i + 1].isEmpty()) << i;
@@ -528,8 +630,8 @@ TEST(PrayerTimeCalculator, AgreesWithAnIndependentImplementation) {
         const PrayerTime ours[] = {Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha};
         for (int i = 0; i < 6; ++i) {
             const QStringList hms = f[7 + i].split(u':');
-            const double reference = hms[0].toDouble() + hms[1].toDouble() / 60 +
-                                     hms[2].toDouble() / 3600 + shift[i];
+            const double reference =
+                hms[0].toDouble() + hms[1].toDouble() / 60 + hms[2].toDouble() / 3600 + shift[i];
             double minutes = std::fabs(TPrayerTimeCalculator::WrapHours(day.hours[ours[i]]) -
                                        TPrayerTimeCalculator::WrapHours(reference)) *
                              60;

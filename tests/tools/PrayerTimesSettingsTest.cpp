@@ -102,8 +102,10 @@ TEST_F(SettingsTest, StartsWithTheDefinedTexts) {
         const char* text;
         const char* hint;
     } edits[] = {
-        {w->eDM, "Dhuhr-Minutes:", "1.0", "Minutes after mid-way (Zwal) for calculating Dhuhr prayer time"},
-        {w->eMM, "Maghrib-Minutes:", "1.0", "minutes after sunset for calculating Maghrib prayer time"},
+        {w->eDM, "Dhuhr-Minutes:", "1.0",
+         "Minutes after mid-way (Zwal) for calculating Dhuhr prayer time"},
+        {w->eMM, "Maghrib-Minutes:", "1.0",
+         "minutes after sunset for calculating Maghrib prayer time"},
         {w->eIM, "Isha-Minutes:", "1.0", "minutes after Maghrib for calculating Isha prayer time"},
         {w->eFA, "Fajr-Angle:", "18", "angle for calculating Fajr prayer time"},
         {w->eMA, "Maghrib-Angle:", "1.0", "angle for calculating Maghrib prayer time"},
@@ -120,23 +122,29 @@ TEST_F(SettingsTest, StartsWithTheDefinedTexts) {
     EXPECT_TRUE(w->cbRoundTZ->Checked());
     EXPECT_EQ(w->cbRoundTZ->Caption(), QStringLiteral("Round Time Zone"));
     EXPECT_EQ(w->cbCalcMethod->Items(),
-              QStringList({"University of Islamic Sciences, Karachi", "Islamic Society of North America (ISNA)",
-                           "Muslim World League (MWL)", "Umm al-Qura, Makkah", "Egyptian General Authority of Survey",
-                           "Kuwait", "Custom Setting"}));
+              QStringList({"University of Islamic Sciences, Karachi",
+                           "Islamic Society of North America (ISNA)", "Muslim World League (MWL)",
+                           "Umm al-Qura, Makkah", "Egyptian General Authority of Survey", "Kuwait",
+                           "Custom Setting"}));
     EXPECT_EQ(TfSettings::selectedItem(w->cbCalcMethod), QStringLiteral("Kuwait"));
     EXPECT_EQ(w->cbAsrJuristicMethod->Items(), QStringList({"Shafii (standard)", "Hanafi"}));
-    EXPECT_EQ(TfSettings::selectedItem(w->cbAsrJuristicMethod), QStringLiteral("Shafii (standard)"));
+    EXPECT_EQ(TfSettings::selectedItem(w->cbAsrJuristicMethod),
+              QStringLiteral("Shafii (standard)"));
     EXPECT_EQ(w->cbHighLatsMethod->Items(),
-              QStringList({"No adjustment", "Middle Of Night", "Seventh Of Night", "Angle/60th Of Night"}));
+              QStringList(
+                  {"No adjustment", "Middle Of Night", "Seventh Of Night", "Angle/60th Of Night"}));
     EXPECT_EQ(TfSettings::selectedItem(w->cbHighLatsMethod), QStringLiteral("No adjustment"));
     EXPECT_EQ(w->cbCalcMethod->Hint(), QStringLiteral("select prayer time calculation method"));
-    EXPECT_EQ(w->cbAsrJuristicMethod->Hint(), QStringLiteral("select Juristic method for calculating Asr prayer time"));
-    EXPECT_EQ(w->cbHighLatsMethod->Hint(), QStringLiteral("select adjusting method for higher latitude"));
+    EXPECT_EQ(w->cbAsrJuristicMethod->Hint(),
+              QStringLiteral("select Juristic method for calculating Asr prayer time"));
+    EXPECT_EQ(w->cbHighLatsMethod->Hint(),
+              QStringLiteral("select adjusting method for higher latitude"));
     EXPECT_EQ(w->eLatitude->Text(), QStringLiteral("29.0825"));
     EXPECT_EQ(w->eLatitude->Hint(), QStringLiteral("Latitude of desired location"));
     EXPECT_EQ(w->eLongitude->Text(), QStringLiteral("48.130278"));
     EXPECT_EQ(w->eLongitude->Hint(), QStringLiteral("Longitude of desired location"));
-    EXPECT_EQ(w->sbManCalc->Hint(), QStringLiteral("Calculate Time Zone using manually entered Longitude."));
+    EXPECT_EQ(w->sbManCalc->Hint(),
+              QStringLiteral("Calculate Time Zone using manually entered Longitude."));
     EXPECT_EQ(w->sbManCalc->Width(), 21);
     EXPECT_EQ(w->sbManCalc->Height(), 21);
 
@@ -145,8 +153,10 @@ TEST_F(SettingsTest, StartsWithTheDefinedTexts) {
     QStringList sorted = countries;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(countries, sorted);
-    EXPECT_EQ(countries.indexOf(QStringLiteral("NULL")), countries.indexOf(QStringLiteral("Myanmar")) + 1);
-    EXPECT_EQ(countries.indexOf(QStringLiteral("Namibia")), countries.indexOf(QStringLiteral("NULL")) + 1);
+    EXPECT_EQ(countries.indexOf(QStringLiteral("NULL")),
+              countries.indexOf(QStringLiteral("Myanmar")) + 1);
+    EXPECT_EQ(countries.indexOf(QStringLiteral("Namibia")),
+              countries.indexOf(QStringLiteral("NULL")) + 1);
     EXPECT_TRUE(countries.contains(QStringLiteral("Cote D'Ivoire (Ivory Coast)")));
     EXPECT_EQ(w->cbCountry->ItemIndex(), -1);
     EXPECT_EQ(w->cbCountry->Text(), QStringLiteral("Kuwait"));
@@ -156,7 +166,8 @@ TEST_F(SettingsTest, StartsWithTheDefinedTexts) {
     EXPECT_EQ(w->cbCity->lineEdit()->placeholderText(), QStringLiteral("City"));
 
     EXPECT_EQ(w->bDetect->Caption(), QStringLiteral("Detect"));
-    EXPECT_EQ(w->bDetect->Hint(), QStringLiteral("Detect location from IP, Requires internet connection."));
+    EXPECT_EQ(w->bDetect->Hint(),
+              QStringLiteral("Detect location from IP, Requires internet connection."));
     EXPECT_EQ(w->bLoadCity->Caption(), QStringLiteral("Load Location"));
     EXPECT_EQ(w->bLoadCity->Hint(), QStringLiteral("Load coordinates of selected city"));
     EXPECT_EQ(w->sbLC->Caption(), QStringLiteral("LC"));
@@ -343,11 +354,16 @@ TEST_F(SettingsTest, LoadsTheRowsOfACountryOrOfOneCity) {
           {"Kuwait City", "29.36972", "47.97833"},
           {"Al-Fahaheel", "29.0825", "48.130278"},
           {"Al Jahra", "29.3375", "47.65806"}}},
-        {"one city", "Kuwait", "Al-Fahaheel", {{"City", "Latitude", "Longitude"}, {"Al-Fahaheel", "29.0825", "48.130278"}}},
+        {"one city",
+         "Kuwait",
+         "Al-Fahaheel",
+         {{"City", "Latitude", "Longitude"}, {"Al-Fahaheel", "29.0825", "48.130278"}}},
         {"apostrophe in the country",
          "Cote D'Ivoire (Ivory Coast)",
          "",
-         {{"City", "Latitude", "Longitude"}, {"Abidjan", "5.35444", "-4.00167"}, {"Yamoussoukro", "6.82055", "-5.27674"}}},
+         {{"City", "Latitude", "Longitude"},
+          {"Abidjan", "5.35444", "-4.00167"},
+          {"Yamoussoukro", "6.82055", "-5.27674"}}},
         {"apostrophe in the city",
          "United States of America",
          "O'Fallon",
@@ -357,7 +373,10 @@ TEST_F(SettingsTest, LoadsTheRowsOfACountryOrOfOneCity) {
          "Kuwait' OR '1'='1",
          "",
          {{"City", "Latitude", "Longitude"}, {"", "", ""}}},
-        {"blanks count as a city", "Kuwait", " ", {{"City", "Latitude", "Longitude"}, {"", "", ""}}},
+        {"blanks count as a city",
+         "Kuwait",
+         " ",
+         {{"City", "Latitude", "Longitude"}, {"", "", ""}}},
     };
     openWithDatabaseHere();
     for (const auto& c : cases) {
@@ -499,7 +518,8 @@ TEST_F(SettingsTest, LockedDatabaseShowsItsMessageSoon) {
         other.setDatabaseName(path);
         ASSERT_TRUE(other.open());
         QSqlQuery lock(other);
-        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE"))) << lock.lastError().text().toStdString();
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+            << lock.lastError().text().toStdString();
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(i == 0 ? "first load" : "next load");
             dialogs.clear();
@@ -539,7 +559,8 @@ TEST_F(SettingsTest, DatabaseErrorsShowTheirMessage) {
         const char* name;
         const char* content;  // nullptr: an SQLite file without the table
     } cases[] = {
-        {"not a database", "this is not a database, just text that is long enough to fill a page header"},
+        {"not a database",
+         "this is not a database, just text that is long enough to fill a page header"},
         {"no table World", nullptr},
     };
     for (const auto& c : cases) {
@@ -551,7 +572,8 @@ TEST_F(SettingsTest, DatabaseErrorsShowTheirMessage) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.content);
         } else {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
             db.setDatabaseName(path);
             ASSERT_TRUE(db.open());
             QSqlQuery(db).exec(QStringLiteral("CREATE TABLE Other (x)"));
@@ -611,7 +633,8 @@ TEST_F(SettingsTest, FirstLoadMakesTheDatabaseConnection) {
         {
             const QSqlDatabase db = QSqlDatabase::database(name, false);
             EXPECT_EQ(db.driverName(), QStringLiteral("QSQLITE"));
-            EXPECT_EQ(db.connectOptions(), QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=500"));
+            EXPECT_EQ(db.connectOptions(),
+                      QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=500"));
             EXPECT_EQ(db.isOpen(), c.loaded);
         }
         EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), c.logins);
@@ -682,7 +705,8 @@ TEST_F(SettingsTest, FolderAtTheConfiguredPathAsksForTheDatabase) {
 TEST_F(SettingsTest, DefaultDatabaseLiesBesideTheProgram) {
     QDir::setCurrent(folder.path());
     open();
-    EXPECT_EQ(w->databasePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/world.db"));
+    EXPECT_EQ(w->databasePath(),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/world.db"));
 }
 
 // Hands every dialog on to the recorder; a probe looks at some of them on the way.
@@ -690,7 +714,9 @@ class ForwardingService : public ui::DialogService {
 public:
     explicit ForwardingService(ui::DialogRecorder& r) : recorder(r) { ui::setDialogService(this); }
     ~ForwardingService() override { ui::setDialogService(&recorder); }
-    void applicationError(const QString& c, const QString& t) override { recorder.applicationError(c, t); }
+    void applicationError(const QString& c, const QString& t) override {
+        recorder.applicationError(c, t);
+    }
     int messageDlg(const QString& t, ui::MsgDlgType y, const ui::MsgDlgButtons& b) override {
         return recorder.messageDlg(t, y, b);
     }
@@ -708,11 +734,13 @@ class CursorProbe : public ForwardingService {
 public:
     using ForwardingService::ForwardingService;
     void showMessage(const QString& t) override {
-        cursorAtMessage = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        cursorAtMessage = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                         : Qt::ArrowCursor;
         ForwardingService::showMessage(t);
     }
     bool databaseLogin(QString& path) override {
-        cursorAtLogin = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        cursorAtLogin = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                       : Qt::ArrowCursor;
         return ForwardingService::databaseLogin(path);
     }
     Qt::CursorShape cursorAtLogin = Qt::BlankCursor;
@@ -771,7 +799,8 @@ TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
     ASSERT_EQ(w->sgCity->RowCount(), 2);
     EXPECT_EQ(gridRows()[1], QStringList({"Al-Fahaheel", "29.0825", "48.130278"}));
     // Every country of the list but the two that no longer exist has its places.
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shipped"));
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shipped"));
     db.setDatabaseName(shipped);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     ASSERT_TRUE(db.open());
@@ -829,7 +858,8 @@ TEST_F(SettingsTest, DetectWhileItWaits) {
     QSignalSpy loads(w->bLoadCity, &QAbstractButton::clicked);
     for (const auto& e : endings) {
         for (const Act act : {Act::Space, Act::ClickLatitude}) {
-            SCOPED_TRACE(std::string(e.name) + (act == Act::Space ? ", Space" : ", click into Latitude"));
+            SCOPED_TRACE(std::string(e.name) +
+                         (act == Act::Space ? ", Space" : ", click into Latitude"));
             dialogs.clear();
             loads.clear();
             service.requests.clear();
@@ -880,12 +910,14 @@ TEST_F(SettingsTest, DetectWhileItWaits) {
             if (act == Act::Space) {
                 EXPECT_EQ(nameOf(spaceWentTo), QStringLiteral("bDetect"));
             }
-            const QString left = act == Act::Space ? QStringLiteral("bDetect") : QStringLiteral("eLatitude");
+            const QString left =
+                act == Act::Space ? QStringLiteral("bDetect") : QStringLiteral("eLatitude");
             EXPECT_EQ(nameOf(QApplication::focusWidget()), left);
             EXPECT_TRUE(w->bDetect->isEnabled());
             // The ending itself is as it always was.
             EXPECT_EQ(w->sbLC->Visible(), e.found);
-            EXPECT_EQ(w->sgCity->Cells(0, 0), QString::fromUtf8(e.found ? "Al Fahaheel" : "before"));
+            EXPECT_EQ(w->sgCity->Cells(0, 0),
+                      QString::fromUtf8(e.found ? "Al Fahaheel" : "before"));
             const QStringList shown = messages();
             if (e.jsonMessage) {
                 ASSERT_EQ(shown.size(), 1);
@@ -895,8 +927,9 @@ TEST_F(SettingsTest, DetectWhileItWaits) {
             }
             EXPECT_EQ(dialogs.errors().size(), e.error ? 1 : 0) << qvtest::joined(dialogs.errors());
             if (e.silent) {
-                EXPECT_EQ(dialogs.errors(),
-                          QStringList{"The geolocation service did not answer within 0.2 seconds."});
+                EXPECT_EQ(
+                    dialogs.errors(),
+                    QStringList{"The geolocation service did not answer within 0.2 seconds."});
             }
 
             // The next Space goes where the user left the focus: on Detect it detects again,

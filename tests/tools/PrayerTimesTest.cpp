@@ -45,7 +45,8 @@ protected:
 };
 
 const QString KuwaitHeader = QStringLiteral(
-    "Prayer times for date 14/06/2020 using timezone 3 and Latitude 29.0825 and Longitude 48.130278 "
+    "Prayer times for date 14/06/2020 using timezone 3 and Latitude 29.0825 and Longitude "
+    "48.130278 "
     "for the city of Al-Fahaheel in the country of Kuwait");
 
 const QStringList KuwaitDay = {
@@ -144,7 +145,8 @@ TEST_F(PrayerTimesTest, MidnightOfAWholeHalfNight) {
     w->deDate->setDate(rt::encodeDate(2020, 12, 30));
     calculate();
     const QStringList expected = {
-        "Prayer times for date 30/12/2020 using timezone 3 and Latitude 29.0825 and Longitude 48.130278 "
+        "Prayer times for date 30/12/2020 using timezone 3 and Latitude 29.0825 and Longitude "
+        "48.130278 "
         "for the city of Al-Fahaheel in the country of Kuwait",
         DayRule,
         "High Lat. method: No adjustment",
@@ -214,7 +216,8 @@ TEST_F(PrayerTimesTest, SecondReportReplacesTheFirst) {
 }
 
 TEST_F(PrayerTimesTest, ReportFollowsTheSettingsWindow) {
-    prayertest::PrayerWindowsTest::chooseItem(fSettings->cbAsrJuristicMethod, QStringLiteral("Hanafi"));
+    prayertest::PrayerWindowsTest::chooseItem(fSettings->cbAsrJuristicMethod,
+                                              QStringLiteral("Hanafi"));
     qvtest::showAndActivate(w);
     w->deDate->setDate(rt::encodeDate(2020, 12, 21));
     calculate();
@@ -290,7 +293,8 @@ TEST_F(PrayerTimesTest, PolarDayStopsBeforeMidnight) {
     w->deDate->setDate(rt::encodeDate(2020, 6, 21));
     calculate();
     const QStringList expected = {
-        "Prayer times for date 21/06/2020 using timezone 2 and Latitude 70 and Longitude 20 for the city of "
+        "Prayer times for date 21/06/2020 using timezone 2 and Latitude 70 and Longitude 20 for "
+        "the city of "
         "Al-Fahaheel in the country of Kuwait",
         DayRule,
         "High Lat. method: No adjustment",
@@ -313,7 +317,8 @@ TEST_F(PrayerTimesTest, TableOfDays) {
     qvtest::type(w->eDayCount, QStringLiteral("3"));
     calculate();
     const QStringList expected = {
-        "Prayer times for dates from 14/06/2020 to 16/06/2020 using timezone 3 and Latitude 29.0825 and "
+        "Prayer times for dates from 14/06/2020 to 16/06/2020 using timezone 3 and Latitude "
+        "29.0825 and "
         "Longitude 48.130278 for the city of Al-Fahaheel in the country of Kuwait",
         TableRule,
         "High Lat. method: No adjustment",
@@ -349,10 +354,14 @@ TEST_F(PrayerTimesTest, TableHeaderForOneAndZeroDays) {
         enterDayCount(QString::fromUtf8(c.count));
         calculate();
         ASSERT_EQ(lines().size(), 8 + c.rows + 2);
-        EXPECT_EQ(lines()[0], QStringLiteral("Prayer times for dates from 14/06/2020 to ") + QString::fromUtf8(c.to) +
-                                  QStringLiteral(" using timezone 3 and Latitude 29.0825 and Longitude 48.130278 for "
-                                                 "the city of Al-Fahaheel in the country of Kuwait"));
-        EXPECT_EQ(lines()[6], QStringLiteral("Date \t\tFajr\tSunrise\tDhuhr\tAsr\tSunset\tMaghrib\tIsha\tMidnight"));
+        EXPECT_EQ(
+            lines()[0],
+            QStringLiteral("Prayer times for dates from 14/06/2020 to ") + QString::fromUtf8(c.to) +
+                QStringLiteral(" using timezone 3 and Latitude 29.0825 and Longitude 48.130278 for "
+                               "the city of Al-Fahaheel in the country of Kuwait"));
+        EXPECT_EQ(
+            lines()[6],
+            QStringLiteral("Date \t\tFajr\tSunrise\tDhuhr\tAsr\tSunset\tMaghrib\tIsha\tMidnight"));
         EXPECT_EQ(lines()[7 + c.rows + 1], TableRule);
         EXPECT_EQ(lines().last(), QString());
     }
@@ -371,7 +380,8 @@ TEST_F(PrayerTimesTest, TableReplacesTheOneDayReport) {
     qvtest::type(w->eDayCount, QStringLiteral("2"));
     calculate();
     ASSERT_EQ(lines().size(), 12);
-    EXPECT_TRUE(lines()[0].startsWith(QStringLiteral("Prayer times for dates from 14/06/2020 to 15/06/2020")));
+    EXPECT_TRUE(lines()[0].startsWith(
+        QStringLiteral("Prayer times for dates from 14/06/2020 to 15/06/2020")));
 }
 
 // Dates before 30 December 1899, the day the run time counts from, are negative day counts
@@ -450,8 +460,10 @@ TEST_F(PrayerTimesTest, DayCountStopsAtACentury) {
     qvtest::type(w->eDayCount, QStringLiteral("40000"));
     calculate();
     ASSERT_EQ(lines().size(), 8 + TfMPT::MaxDayCount + 2);
-    EXPECT_TRUE(lines()[0].contains(QStringLiteral(" to ") + rt::dateToText(rt::encodeDate(2020, 6, 14) + TfMPT::MaxDayCount - 1) +
-                                    QStringLiteral(" using")));
+    EXPECT_TRUE(
+        lines()[0].contains(QStringLiteral(" to ") +
+                            rt::dateToText(rt::encodeDate(2020, 6, 14) + TfMPT::MaxDayCount - 1) +
+                            QStringLiteral(" using")));
 }
 
 TEST_F(PrayerTimesTest, TableEndsWithTheLastDayOfTheCalendar) {
@@ -472,8 +484,9 @@ TEST_F(PrayerTimesTest, TableEndsWithTheLastDayOfTheCalendar) {
         calculate();
         const QStringList shown = lines();
         ASSERT_EQ(shown.size(), 8 + c.dates.size() + 2);
-        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Prayer times for dates from ") + c.dates.first() +
-                                        QStringLiteral(" to ") + c.dates.last() + QStringLiteral(" using")))
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Prayer times for dates from ") +
+                                        c.dates.first() + QStringLiteral(" to ") + c.dates.last() +
+                                        QStringLiteral(" using")))
             << shown[0].toStdString();
         for (int i = 0; i < c.dates.size(); ++i) {
             const QStringList cells = shown[8 + i].split(u'\t');
@@ -496,7 +509,9 @@ TEST_F(PrayerTimesTest, FailedDaysShowNoTimesOfEarlierDays) {
     // Once for the computation before the header, once for every row.
     EXPECT_EQ(messages(), QStringList({DbError, DbError, DbError}));
     ASSERT_EQ(lines().size(), 12);
-    EXPECT_EQ(lines()[6], QStringLiteral("Date \t\tFajr\tSunrise\tDhuhr\tAsr\tSunset\tMaghrib\tIsha\tMidnight"));
+    EXPECT_EQ(
+        lines()[6],
+        QStringLiteral("Date \t\tFajr\tSunrise\tDhuhr\tAsr\tSunset\tMaghrib\tIsha\tMidnight"));
     EXPECT_EQ(lines()[8], QStringLiteral("14/06/2020\t\t\t\t\t\t\t\t"));
     EXPECT_EQ(lines()[9], QStringLiteral("15/06/2020\t\t\t\t\t\t\t\t"));
 }

@@ -42,8 +42,12 @@ private:
 
 class BevelTest : public qvtest::WindowTest {};
 
-QRgb dark(QWidget* w) { return w->palette().color(QPalette::Dark).rgb(); }
-QRgb light(QWidget* w) { return w->palette().color(QPalette::Light).rgb(); }
+QRgb dark(QWidget* w) {
+    return w->palette().color(QPalette::Dark).rgb();
+}
+QRgb light(QWidget* w) {
+    return w->palette().color(QPalette::Light).rgb();
+}
 
 TEST_F(BevelTest, FlatBevelIsOneShadowLineRound) {
     BevelProbe w;

@@ -9,8 +9,7 @@ namespace {
 // One box with only OnChange bound, one with OnSelect as well.
 class ComboProbe : public qvtest::JsonWindow {
 public:
-    ComboProbe()
-        : qvtest::JsonWindow(QStringLiteral("TComboProbe"), QStringLiteral("ComboProbe")) {
+    ComboProbe() : qvtest::JsonWindow(QStringLiteral("TComboProbe"), QStringLiteral("ComboProbe")) {
         load(json());
     }
     ui::TComboBox* cbChange = nullptr;

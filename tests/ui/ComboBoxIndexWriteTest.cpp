@@ -9,8 +9,7 @@ namespace {
 // A box whose OnSelect writes its own index back, as a window that moves several lists does.
 class IndexProbe : public qvtest::JsonWindow {
 public:
-    IndexProbe()
-        : qvtest::JsonWindow(QStringLiteral("TIndexProbe"), QStringLiteral("IndexProbe")) {
+    IndexProbe() : qvtest::JsonWindow(QStringLiteral("TIndexProbe"), QStringLiteral("IndexProbe")) {
         load(json());
     }
     ui::TComboBox* cbSize = nullptr;

@@ -10,7 +10,8 @@ namespace {
 
 class Probe : public qvtest::JsonWindow {
 public:
-    explicit Probe(const QByteArray& json) : qvtest::JsonWindow(QStringLiteral("TProbe"), QStringLiteral("Probe")) {
+    explicit Probe(const QByteArray& json)
+        : qvtest::JsonWindow(QStringLiteral("TProbe"), QStringLiteral("Probe")) {
         load(json);
     }
     ui::TEdit* eA = nullptr;
@@ -61,8 +62,7 @@ TEST(Definition, BrokenDefinitionsNameWhatDoesNotResolve) {
         {"member of another class",
          R"({"class":"TProbe","name":"Probe","controls":[{"class":"TLabel","name":"eA"}]})",
          "Control eA of Probe is a TLabel, not what the window expects"},
-        {"wrong window",
-         R"({"class":"TOther","name":"Probe","controls":[]})",
+        {"wrong window", R"({"class":"TOther","name":"Probe","controls":[]})",
          "Definition Probe is for class TOther, not TProbe"},
         {"bad sub-property",
          R"({"class":"TProbe","name":"Probe","Font":{"Hieght":-11},"controls":[{"class":"TEdit","name":"eA"}]})",

@@ -27,7 +27,8 @@ public:
     bool reachedAfterWrite = false;
     void bGoClick(QObject*) {
         if (raise == QStringLiteral("overflow")) (void)(rt::Ext(1e308) * 10).toDouble();
-        if (raise == QStringLiteral("variant")) throw rt::EVariantTypeCastError(rt::msg::VariantToDouble);
+        if (raise == QStringLiteral("variant"))
+            throw rt::EVariantTypeCastError(rt::msg::VariantToDouble);
         if (raise == QStringLiteral("nested")) {
             eA->setText(QStringLiteral("boom"));
             reachedAfterWrite = true;

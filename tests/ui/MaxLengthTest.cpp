@@ -54,31 +54,32 @@ TEST_P(MaxLengthTest, LimitsTheUserNotTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MaxLengthTest,
-    ::testing::Values(
-        LengthRow{"typing stops at the limit", "", [](ui::TEdit* e) { qvtest::type(e, "305438399"); },
-                  "3054383"},
-        LengthRow{"pasting is cut to the limit", "",
-                  [](ui::TEdit* e) { qvtest::paste(e, "CSQU3054383"); }, "CSQU305"},
-        LengthRow{"the program writes a longer text whole", "CSQU3054383", nullptr, "CSQU3054383"},
-        LengthRow{"typing adds nothing to a longer text", "CSQU3054383",
-                  [](ui::TEdit* e) { qvtest::type(e, "9"); }, "CSQU3054383"},
-        LengthRow{"edited down, the text is held to the limit again", "CSQU3054383",
-                  [](ui::TEdit* e) {
-                      qvtest::focus(e);
-                      e->home(false);
-                      for (int i = 0; i < 5; ++i) qvtest::pressKey(e, Qt::Key_Delete);
-                      QTest::keyClicks(e, "12");
-                  },
-                  "1054383"},
-        LengthRow{"the caret stays where the user put it", "CSQU3054383",
-                  [](ui::TEdit* e) {
-                      qvtest::focus(e);
-                      e->setCursorPosition(4);
-                      for (int i = 0; i < 4; ++i) qvtest::pressKey(e, Qt::Key_Backspace);
-                      qvtest::pressKey(e, Qt::Key_Delete);
-                      QTest::keyClicks(e, "x");
-                  },
-                  "x054383"}),
+    ::testing::Values(LengthRow{"typing stops at the limit", "",
+                                [](ui::TEdit* e) { qvtest::type(e, "305438399"); }, "3054383"},
+                      LengthRow{"pasting is cut to the limit", "",
+                                [](ui::TEdit* e) { qvtest::paste(e, "CSQU3054383"); }, "CSQU305"},
+                      LengthRow{"the program writes a longer text whole", "CSQU3054383", nullptr,
+                                "CSQU3054383"},
+                      LengthRow{"typing adds nothing to a longer text", "CSQU3054383",
+                                [](ui::TEdit* e) { qvtest::type(e, "9"); }, "CSQU3054383"},
+                      LengthRow{"edited down, the text is held to the limit again", "CSQU3054383",
+                                [](ui::TEdit* e) {
+                                    qvtest::focus(e);
+                                    e->home(false);
+                                    for (int i = 0; i < 5; ++i) qvtest::pressKey(e, Qt::Key_Delete);
+                                    QTest::keyClicks(e, "12");
+                                },
+                                "1054383"},
+                      LengthRow{"the caret stays where the user put it", "CSQU3054383",
+                                [](ui::TEdit* e) {
+                                    qvtest::focus(e);
+                                    e->setCursorPosition(4);
+                                    for (int i = 0; i < 4; ++i)
+                                        qvtest::pressKey(e, Qt::Key_Backspace);
+                                    qvtest::pressKey(e, Qt::Key_Delete);
+                                    QTest::keyClicks(e, "x");
+                                },
+                                "x054383"}),
     qvtest::RowName{});
 
 class MaxLengthTypingOnlyTest : public qvtest::WindowTest,

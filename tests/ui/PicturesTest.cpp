@@ -62,7 +62,8 @@ protected:
 
 // The picture as decoding its file gives it.
 QImage decodedPicture(const char* resource) {
-    return QImage(QString::fromLatin1(resource)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return QImage(QString::fromLatin1(resource))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 class PicturesTest : public qvtest::WindowTest {};
@@ -113,14 +114,17 @@ TEST_F(PicturesTest, GlyphsAndWindowIconsShowTheirPicturesWhenShown) {
         row.button->setIcon(glyph);
         EXPECT_TRUE(shown == expected) << row.name;
     }
-    EXPECT_EQ(w.bA->icon().pixmap(QSize(64, 64)).toImage().convertToFormat(
-                  QImage::Format_ARGB32_Premultiplied),
+    EXPECT_EQ(w.bA->icon()
+                  .pixmap(QSize(64, 64))
+                  .toImage()
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied),
               decodedPicture(":/resources/launcher/tires.png"));
     ASSERT_TRUE(iconWindow.windowHandle());
     const QIcon icon = iconWindow.windowHandle()->icon();
     ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              decodedPicture(":/resources/icons/hub.png"));
+    EXPECT_EQ(
+        icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        decodedPicture(":/resources/icons/hub.png"));
 }
 
 }  // namespace

@@ -244,7 +244,11 @@ TEST_P(ComboFocusEntryTest, TypingAfterEntering) {
 }
 
 const ComboEntryRow comboEntryRows[] = {
-    {"Tab", [](ComboProbe& p) { qvtest::type(p.eBefore, {}); qvtest::pressKey(p.eBefore, Qt::Key_Tab); },
+    {"Tab",
+     [](ComboProbe& p) {
+         qvtest::type(p.eBefore, {});
+         qvtest::pressKey(p.eBefore, Qt::Key_Tab);
+     },
      "245", "245", 1},
     {"Backtab",
      [](ComboProbe& p) {
@@ -252,7 +256,12 @@ const ComboEntryRow comboEntryRows[] = {
          qvtest::pressKey(p.eAfter, Qt::Key_Tab, Qt::ShiftModifier);
      },
      "1", "185", 0},
-    {"the program", [](ComboProbe& p) { qvtest::showAndActivate(&p); p.cbSize->SetFocus(); }, "2", "245", 1},
+    {"the program",
+     [](ComboProbe& p) {
+         qvtest::showAndActivate(&p);
+         p.cbSize->SetFocus();
+     },
+     "2", "245", 1},
     {"the window opening on it",
      [](ComboProbe& p) {
          p.cbSize->SetFocus();
@@ -262,7 +271,8 @@ const ComboEntryRow comboEntryRows[] = {
     {"a mouse click", [](ComboProbe& p) { qvtest::type(p.cbSize, {}); }, "1", "2751", -1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Combo, ComboFocusEntryTest, testing::ValuesIn(comboEntryRows), qvtest::RowName{});
+INSTANTIATE_TEST_SUITE_P(Combo, ComboFocusEntryTest, testing::ValuesIn(comboEntryRows),
+                         qvtest::RowName{});
 
 TEST_F(ComboFocusEntryTest, WindowActiveAgainKeepsTheCaret) {
     qvtest::type(w.cbSize, QStringLiteral("9"));

@@ -34,7 +34,8 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 }
 
 TEST(VersionInfo, ProgramFileCarriesItsVersion) {
-    EXPECT_EQ(ui::readFileVersion(QCoreApplication::applicationFilePath()), QStringLiteral("1.5.3.61"));
+    EXPECT_EQ(ui::readFileVersion(QCoreApplication::applicationFilePath()),
+              QStringLiteral("1.5.3.61"));
 }
 
 TEST(VersionInfo, DamagedOrMissingBlocksGiveNoVersion) {
@@ -63,7 +64,8 @@ TEST(VersionInfo, DamagedOrMissingBlocksGiveNoVersion) {
     };
     for (const Row& row : rows) EXPECT_EQ(ui::readFileVersion(row.path), QString()) << row.name;
     // The intact copy still reads.
-    EXPECT_EQ(ui::readFileVersion(writeFile(dir, QStringLiteral("good"), program)), QStringLiteral("1.5.3.61"));
+    EXPECT_EQ(ui::readFileVersion(writeFile(dir, QStringLiteral("good"), program)),
+              QStringLiteral("1.5.3.61"));
 }
 
 template <class T>

@@ -1262,7 +1262,8 @@ QByteArray listWithHugeFontSize() {
                      .str("Base")
                      .str("Items.Strings")
                      .hex({1});
-    for (const QString& item : builtInItems + QStringList{"Base"}) list.hex({6}).str(item.toLatin1());
+    for (const QString& item : builtInItems + QStringList{"Base"})
+        list.hex({6}).str(item.toLatin1());
     list.hex({0, 0, 0});
     return list;
 }

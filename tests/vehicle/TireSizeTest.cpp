@@ -181,7 +181,8 @@ TEST_F(TireSizeTest, TypingWhereTheWindowOpensReplacesTheWidth) {
     ASSERT_TRUE(w->cbSectionWidth->Focused());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("245"));
     EXPECT_EQ(w->cbSectionWidth->Text(), QStringLiteral("245"));
-    EXPECT_EQ(w->cbSectionWidth->ItemIndex(), w->cbSectionWidth->itemsIndexOf(QStringLiteral("245")));
+    EXPECT_EQ(w->cbSectionWidth->ItemIndex(),
+              w->cbSectionWidth->itemsIndexOf(QStringLiteral("245")));
 }
 
 TEST_F(TireSizeTest, TextThatBeginsNoItemStaysAndCounts) {
