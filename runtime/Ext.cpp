@@ -71,9 +71,6 @@ double Ext::toDouble() const {
 bool Ext::isNan() const {
     return std::isnan(v_);
 }
-bool Ext::isInf() const {
-    return std::isinf(v_);
-}
 
 Ext& Ext::operator+=(Ext o) {
     return *this = *this + o;
@@ -193,9 +190,6 @@ Ext arcCos(Ext x) {
     return Ext(std::acos(v));
 }
 
-Ext arcTan(Ext x) {
-    return Ext(std::atan(x.value()));
-}
 Ext arcTan2(Ext y, Ext x) {
     return Ext(std::atan2(y.value(), x.value()));
 }

@@ -28,7 +28,6 @@ public:
     double toDouble() const;
 
     bool isNan() const;
-    bool isInf() const;
 
     Ext& operator+=(Ext o);
     Ext& operator-=(Ext o);
@@ -87,7 +86,6 @@ Ext cos(Ext x);
 Ext tan(Ext x);
 Ext arcSin(Ext x);  // |x| > 1: EInvalidOp
 Ext arcCos(Ext x);  // |x| > 1: EInvalidOp
-Ext arcTan(Ext x);
 Ext arcTan2(Ext y, Ext x);
 Ext floor(Ext x);  // the whole number below, as a value (no integer range limit)
 Ext ceil(Ext x);

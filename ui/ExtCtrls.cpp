@@ -168,12 +168,6 @@ void TPageControl::setActivePageName(const QString& name) {
     }
 }
 
-void TPageControl::setTabIndex(int index) {
-    quiet_ = true;
-    setCurrentIndex(index);
-    quiet_ = false;
-}
-
 void TPageControl::loaded() {
     TControl::loaded();
     if (!pendingPage_.isEmpty()) {

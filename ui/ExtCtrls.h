@@ -61,7 +61,6 @@ public:
     QString activePageName() const;
     void setActivePageName(const QString& name);
     int TabIndex() const { return currentIndex(); }
-    void setTabIndex(int index);
 
     TNotifyEvent OnChange;
 

@@ -181,10 +181,6 @@ QStringList TStringGrid::Rows(int row) const {
     return out;
 }
 
-void TStringGrid::rowsClear(int row) {
-    for (int c = 0; c < columnCount(); ++c) setCells(c, row, QString());
-}
-
 int TStringGrid::Col() const {
     const int c = currentColumn();
     return c >= 0 ? c : fixedCols_;
@@ -195,9 +191,6 @@ int TStringGrid::Row() const {
     return r >= 0 ? r : fixedRows_;
 }
 
-void TStringGrid::setCol(int col) {
-    setSelection({col, Row(), col, Row()});
-}
 void TStringGrid::setRow(int row) {
     setSelection({Col(), row, Col(), row});
 }

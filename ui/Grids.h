@@ -50,11 +50,9 @@ public:
     // returns that row, or -1 when the column has no empty cell.
     int colsAdd(int col, const QString& text);
     QStringList Rows(int row) const;
-    void rowsClear(int row);
 
     int Col() const;
     int Row() const;
-    void setCol(int col);
     void setRow(int row);
     GridRect Selection() const;
     void setSelection(const GridRect& rect);

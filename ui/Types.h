@@ -142,6 +142,17 @@ using Handler = std::variant<TNotifyEvent, TMouseMoveEvent, TMouseEvent, TKeyEve
                              TCloseEvent, TSelectCellEvent>;
 
 enum class Alignment { taLeftJustify, taRightJustify, taCenter };
+// The horizontal Qt alignment of an alignment.
+inline Qt::Alignment horizontalOf(Alignment a) {
+    switch (a) {
+        case Alignment::taRightJustify:
+            return Qt::AlignRight;
+        case Alignment::taCenter:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft;
+    }
+}
 enum class TextLayout { tlTop, tlCenter, tlBottom };
 // The edges of a panel's or a control's bevel, and the kind of bevel drawn around a control's
 // border: none, tiled, soft (shadow above, light below) or flat (one shadow-coloured line).

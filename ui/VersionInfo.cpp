@@ -90,13 +90,6 @@ bool readSection(QFile& file, QByteArray& data) {
 
 }  // namespace
 
-quint32 fileVersionInfoSize(const QString& path) {
-    QFile file;
-    quint64 offset = 0, size = 0;
-    if (!openFile(path, file) || !findSection(file, offset, size)) return 0;
-    return static_cast<quint32>(std::min<quint64>(size, 0xFFFFFFFFu));
-}
-
 bool fileVersionInfo(const QString& path, QByteArray& data) {
     QFile file;
     return openFile(path, file) && readSection(file, data);

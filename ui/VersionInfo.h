@@ -9,9 +9,6 @@ namespace ui {
 // followed by a fixed file information block (signature 0xFEEF04BD, file version as two
 // 32-bit words). These read it back from a program file.
 
-// The size of the version information in the file; 0 when there is none or the file cannot
-// be read.
-quint32 fileVersionInfoSize(const QString& path);
 // Reads the version information; false on failure.
 bool fileVersionInfo(const QString& path, QByteArray& data);
 
