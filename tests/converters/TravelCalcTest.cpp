@@ -99,8 +99,7 @@ TEST_P(TravelSecondsOf, TheThreeFields) {
               row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TravelSecondsOf, testing::ValuesIn(secondsRows),
-                         qvtest::RowName{});
+INSTANTIATE_TEST_SUITE_P(Rows, TravelSecondsOf, testing::ValuesIn(secondsRows), qvtest::RowName{});
 
 // ---- Distance and speed from the time ---------------------------------------------------
 

@@ -40,7 +40,10 @@ const IdentityRow identityRows[] = {
     {"ship in Asia", "412123456", {Ships, "Region: Asia"}, Lookup::Country, "412"},
     {"ship in Oceania", "503123456", {Ships, "Region: Oceana"}, Lookup::Country, "503"},
     {"ship in Africa", "630123456", {Ships, "Region: Africa"}, Lookup::Country, "630"},
-    {"ship in South America", "710123456", {Ships, "Region: South America"}, Lookup::Country,
+    {"ship in South America",
+     "710123456",
+     {Ships, "Region: South America"},
+     Lookup::Country,
      "710"},
     {"handheld",
      "812345678",
@@ -130,6 +133,8 @@ struct MidRowCase {
 };
 QVTEST_PRINTS_NAME(MidRowCase);
 
+// One case a line, kept as laid out.
+// clang-format off
 const MidRowCase midCases[] = {
     {"the first row", "501", 0},
     {"the first of a row's codes", "211", 1},
@@ -137,6 +142,7 @@ const MidRowCase midCases[] = {
     {"the first of the rows that list a code", "306", 2},
     {"a code no row lists", "200", -1},
 };
+// clang-format on
 
 class MidLookup : public testing::TestWithParam<MidRowCase> {};
 
@@ -148,16 +154,27 @@ TEST_P(MidLookup, FindsTheFirstRowListingTheCode) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, MidLookup, testing::ValuesIn(midCases), qvtest::RowName{});
 
+// The blocks as the memo shows them, one line a line.
+// clang-format off
 TEST(MmsiBlocks, CountryOfARowFound) {
-    EXPECT_EQ(midCountryLines(&mids[1]),
-              (QStringList{"", "-------------Country ID Info--------------------",
-                           "MMSI Country Code:  211,218", Rule,
-                           "Country Name: Germany (Federal Republic of) ", Rule, "Sovereignty: ",
-                           Rule}));
-    EXPECT_EQ(midCountryLines(&mids[0]).mid(2),
-              (QStringList{"MMSI Country Code:  501", Rule, "Country Name: Adelie Land ", Rule,
-                           "Sovereignty:  France ", Rule}));
+    EXPECT_EQ(midCountryLines(&mids[1]), (QStringList{
+        "",
+        "-------------Country ID Info--------------------",
+        "MMSI Country Code:  211,218",
+        Rule,
+        "Country Name: Germany (Federal Republic of) ",
+        Rule,
+        "Sovereignty: ",
+        Rule}));
+    EXPECT_EQ(midCountryLines(&mids[0]).mid(2), (QStringList{
+        "MMSI Country Code:  501",
+        Rule,
+        "Country Name: Adelie Land ",
+        Rule,
+        "Sovereignty:  France ",
+        Rule}));
 }
+// clang-format on
 
 TEST(MmsiBlocks, CountryNotFound) {
     EXPECT_EQ(midCountryLines(nullptr),
@@ -177,13 +194,20 @@ TEST(MmsiBlocks, ManufacturerLookup) {
     EXPECT_EQ(findCirmRow(makers, QStringLiteral("02")), nullptr);
 }
 
+// clang-format off
 TEST(MmsiBlocks, ManufacturerFoundKeepsItsTextsAsStored) {
-    EXPECT_EQ(cirmManufacturerLines(makers[2]),
-              (QStringList{"", "-----------------CIRM ID Info---------------------",
-                           "Manufacturer Code: 80", Rule,
-                           "Manufacturer Name: Tian Jin 712 Communications & broadcasting Co Ltd",
-                           Rule, "Manufacturer Address:  \tTianjin", Rule,
-                           "Date Issued:  \t10 October 2012", Rule}));
+    EXPECT_EQ(cirmManufacturerLines(makers[2]), (QStringList{
+        "",
+        "-----------------CIRM ID Info---------------------",
+        "Manufacturer Code: 80",
+        Rule,
+        "Manufacturer Name: Tian Jin 712 Communications & broadcasting Co Ltd",
+        Rule,
+        "Manufacturer Address:  \tTianjin",
+        Rule,
+        "Date Issued:  \t10 October 2012",
+        Rule}));
 }
+// clang-format on
 
 }  // namespace

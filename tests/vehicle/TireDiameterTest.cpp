@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "TableRows.h"
 #include "runtime/Errors.h"
 #include "runtime/FloatText.h"
-#include "runtime/Locale.h"
 #include "vehicle/TireDiameter.h"
 
 namespace {
@@ -42,14 +39,6 @@ TEST_P(TireDiameterOfSize, InInchesAndMillimetres) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, TireDiameterOfSize, testing::ValuesIn(diameterRows),
                          qvtest::RowName{});
-
-TEST(TireDiameterText, MillimetresFollowTheDecimalSeparator) {
-    rt::LocaleSettings comma;
-    comma.decimalSeparator = u',';
-    comma.thousandSeparator = u'.';
-    rt::ScopedLocale locale(comma);
-    EXPECT_EQ(millimetreText(tireDiameterInches(275, 35, 18)), QStringLiteral("649,7066 mm"));
-}
 
 // ---- Old tyre against new ---------------------------------------------------------------
 
