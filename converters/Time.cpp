@@ -1,8 +1,8 @@
 #include "converters/Time.h"
 
 #include <QStringList>
-#include <algorithm>
-#include <limits>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "runtime/DateTime.h"
@@ -10,7 +10,6 @@
 #include "runtime/Ext.h"
 #include "runtime/FloatText.h"
 #include "runtime/Parse.h"
-#include "runtime/Rounding.h"
 
 TTimeF* TimeF = nullptr;
 
@@ -210,16 +209,6 @@ long double unitFactor(const double (&units)[N], int index) {
     return index >= 0 && index < static_cast<int>(N) ? units[index] : 1;
 }
 
-bool fitsInt32(qint64 v) {
-    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-}
-
-// The platform's division rounds toward zero; a split of a time wants the floor.
-qint64 floorDiv(qint64 a, qint64 b) {
-    const qint64 q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 // Shows the item again when the list's text is not that item's, letter case aside.
 void showItemInUse(ui::TComboBox* list, int index) {
     const QString item = list->item(index);
@@ -389,78 +378,44 @@ void TTimeF::bbCalcTimeClick(QObject*) {
     ResetTimeSpeedDistanceColors();
     rt::tryParseFloat(leDistance->Text(), TravelDistance);
     rt::tryParseFloat(leSpeed->Text(), TravelSpeed);
-    const rt::Ext hours = rt::Ext(TravelDistance) * DistanceUnitFactor /
-                          (rt::Ext(TravelSpeed) * SpeedUnitFactor) / 3600;
-    const rt::Ext seconds = hours * 3600;
+    const std::optional<TravelClock> time = travelTime(TravelDistance, TravelSpeed, travelUnits());
     for (ui::TLabeledEdit* f : {leHours, leMinutes, leSeconds}) f->setColor(ui::clYellow);
-
-    // Whole seconds, truncated as the window always did, but only after the binary fractions
-    // are rounded away (to the microsecond), so that a time that is whole does not lose a
-    // second; hours must fit 32 bits.
-    constexpr long double limit = 2147483648.0L * 3600;
-    if (!(seconds.value() < limit && seconds.value() >= -limit)) {
+    if (!time) {
         leHours->setText(TimeOutOfRangeText);
         leMinutes->setText(QString());
         leSeconds->setText(QString());
         return;
     }
-    const qint64 total = rt::floorToInt64(rt::roundTo(seconds.value(), 6));
-    const qint64 h = floorDiv(total, 3600);
-    if (!fitsInt32(h)) {
-        leHours->setText(TimeOutOfRangeText);
-        leMinutes->setText(QString());
-        leSeconds->setText(QString());
-        return;
-    }
-    const qint64 rest = total - h * 3600;
-    leHours->setText(rt::intText(h));
-    leMinutes->setText(rt::intText(rest / 60));
-    leSeconds->setText(rt::intText(rest % 60));
+    leHours->setText(rt::intText(time->hours));
+    leMinutes->setText(rt::intText(time->minutes));
+    leSeconds->setText(rt::intText(time->seconds));
 }
 
-bool TTimeF::readTravelSeconds() {
-    const qint64 h = rt::parseInt64Lenient(leHours->Text());
-    const qint64 m = rt::parseInt64Lenient(leMinutes->Text());
-    const qint64 s = rt::parseInt64Lenient(leSeconds->Text());
-    if (!fitsInt32(h) || !fitsInt32(m) || !fitsInt32(s)) return false;
-    TravelSeconds = static_cast<long double>(h * 3600 + m * 60 + s);
-    return true;
+void TTimeF::resultOfTravelTime(ui::TLabeledEdit* result, ui::TLabeledEdit* given,
+                                long double& givenValue, TravelFormula formula) {
+    showItemsInUse();
+    std::optional<long double> seconds = TravelSeconds;
+    if (!leHours->Text().isEmpty() && !leMinutes->Text().isEmpty()) {
+        ResetTimeSpeedDistanceColors();
+        seconds = travelSeconds(leHours->Text(), leMinutes->Text(), leSeconds->Text());
+    }
+    result->setColor(ui::clYellow);
+    // Beyond 32 bits the last total stays.
+    if (!seconds) {
+        result->setText(TimeOutOfRangeText);
+        return;
+    }
+    TravelSeconds = *seconds;
+    rt::tryParseFloat(given->Text(), givenValue);
+    result->setText(rt::floatText(formula(givenValue, TravelSeconds, travelUnits())));
 }
 
 void TTimeF::bbCalcDistanceClick(QObject*) {
-    showItemsInUse();
-    bool read = true;
-    if (!leHours->Text().isEmpty() && !leMinutes->Text().isEmpty()) {
-        ResetTimeSpeedDistanceColors();
-        read = readTravelSeconds();
-    }
-    leDistance->setColor(ui::clYellow);
-    if (!read) {
-        leDistance->setText(TimeOutOfRangeText);
-        return;
-    }
-    rt::tryParseFloat(leSpeed->Text(), TravelSpeed);
-    const rt::Ext distance =
-        rt::Ext(TravelSpeed) * SpeedUnitFactor * (rt::Ext(TravelSeconds) / DistanceUnitFactor);
-    leDistance->setText(rt::floatText(rt::Ext(rt::roundTo(distance.value(), 1)).toDouble()));
+    resultOfTravelTime(leDistance, leSpeed, TravelSpeed, &travelDistance);
 }
 
 void TTimeF::bbSpeedClick(QObject*) {
-    showItemsInUse();
-    bool read = true;
-    if (!leHours->Text().isEmpty() && !leMinutes->Text().isEmpty()) {
-        ResetTimeSpeedDistanceColors();
-        read = readTravelSeconds();
-    }
-    leSpeed->setColor(ui::clYellow);
-    if (!read) {
-        leSpeed->setText(TimeOutOfRangeText);
-        return;
-    }
-    rt::tryParseFloat(leDistance->Text(), TravelDistance);
-    const rt::Ext speed =
-        rt::Ext(TravelDistance) * DistanceUnitFactor / (rt::Ext(TravelSeconds) * SpeedUnitFactor);
-    leSpeed->setText(rt::floatText(rt::Ext(rt::roundTo(speed.value(), 1)).toDouble()));
+    resultOfTravelTime(leSpeed, leDistance, TravelDistance, &travelSpeed);
 }
 
 void TTimeF::leSecondsKeyUp(QObject*, quint16& Key, ui::ShiftState) {
@@ -535,28 +490,12 @@ void TTimeF::BitBtn1Click(QObject*) {
     rt::tryParseFloat(leTLat->Text(), TLat_);
     rt::tryParseFloat(leTLong->Text(), TLong_);
     // The signs apply to this calculation; the fields' numbers stay as they were read.
-    const double fromLat = FLatDir == u'S' ? -FLat_ : FLat_;
-    const double fromLong = FLongDir == u'W' ? -FLong_ : FLong_;
-    const double toLat = TLatDir == u'S' ? -TLat_ : TLat_;
-    const double toLong = TLongDir == u'W' ? -TLong_ : TLong_;
-
-    constexpr double radians = 0.017453292519943295;
-    const double delta = fromLong - toLong;
-    const double a = (rt::Ext(fromLat) * radians).toDouble();
-    const double b = (rt::Ext(toLat) * radians).toDouble();
-    const double c = (rt::Ext(delta) * radians).toDouble();
-    double x = (rt::sin(a) * rt::sin(b) + rt::cos(a) * rt::cos(b) * rt::cos(c)).toDouble();
-    // Rounding can carry the cosine of two real points just past 1 (or -1).
-    x = std::clamp(x, -1.0, 1.0);
-    const double degrees = (rt::arcCos(x) * 57.29577951308232).toDouble();
-    const double miles = (rt::Ext(degrees) * 69.16).toDouble();
-    const double nauticalMiles = (rt::Ext(degrees) * 69.16 * 0.86897624).toDouble();
-    const double kilometres = (rt::Ext(degrees) * 111.302).toDouble();
-
-    auto round3 = [](double x) { return rt::floatText(rt::Ext(rt::roundTo(x, 3)).toDouble()); };
-    leDMile->setText(round3(miles));
-    leDNMile->setText(round3(nauticalMiles));
-    leDKM->setText(round3(kilometres));
+    const FlightDistances d =
+        flightDistance(FLatDir == u'S' ? -FLat_ : FLat_, FLongDir == u'W' ? -FLong_ : FLong_,
+                       TLatDir == u'S' ? -TLat_ : TLat_, TLongDir == u'W' ? -TLong_ : TLong_);
+    leDMile->setText(rt::floatText(d.miles));
+    leDNMile->setText(rt::floatText(d.nauticalMiles));
+    leDKM->setText(rt::floatText(d.kilometres));
 }
 
 void TTimeF::handOver(const ui::TLabeledEdit* result, const QString& speed, int distanceUnit,
@@ -591,44 +530,15 @@ void TTimeF::bbAccelCalcClick(QObject*) {
     rt::tryParseFloat(leEndV->Text(), endSpeed_);
     rt::tryParseFloat(leTimeE->Text(), time_);
     rt::tryParseFloat(leMASS->Text(), mass_);
-    const rt::Ext v0 = startSpeed_;
-    const rt::Ext t = time_;
-    const double dv = (rt::Ext(endSpeed_) - v0).toDouble();
-    double a = (rt::Ext(dv) * 1000 / 3600 / t).toDouble();
+    const AccelerationRun run{startSpeed_, endSpeed_, time_, mass_};
+    double a = acceleration(run);
     if (!leAltAccel->Text().isEmpty()) {
         leAltAccel->setColor(ui::clYellow);
         a = rt::Ext(rt::parseFloat(leAltAccel->Text())).toDouble();
     }
-    const double g = (rt::Ext(a) / 9.81).toDouble();
-    const double force = (rt::Ext(mass_) * a).toDouble();
-    const double distance = (v0 * 1000 / 3600 * t + rt::Ext(0.5) * a * t * t).toDouble();
-    const double work = (rt::Ext(force) * distance).toDouble();
-    const double power = (rt::Ext(work) / t).toDouble();
-    const double finalSpeed = (v0 * 0.277777777777778 + rt::Ext(a) * t).toDouble();
-
-    auto round3 = [](rt::Ext x) {
-        return rt::floatText(rt::Ext(rt::roundTo(x.toDouble(), 3)).toDouble());
-    };
+    const QStringList lines = accelerationLines(run, a);
     AccelResults->linesClear();
-    AccelResults->linesAdd(QStringLiteral("Change in Velocity : ") + rt::floatText(dv) +
-                           QStringLiteral(" (km/h)"));
-    AccelResults->linesAdd(QStringLiteral("Time Used : ") + rt::floatText(time_) +
-                           QStringLiteral(" (sec)"));
-    AccelResults->linesAdd(QStringLiteral("Acceleration : ") + round3(a) +
-                           QStringLiteral(" Meter/Square Second [m/s2]"));
-    AccelResults->linesAdd(QStringLiteral("Acceleration related to gravity : ") + round3(g) +
-                           QStringLiteral(" (g)"));
-    AccelResults->linesAdd(QStringLiteral("Distance Travelled : ") + round3(distance) +
-                           QStringLiteral(" (Meter)"));
-    AccelResults->linesAdd(QStringLiteral("Velocity at : ") + round3(finalSpeed) +
-                           QStringLiteral(" meter/second"));
-    AccelResults->linesAdd(QStringLiteral("Force : ") + round3(rt::Ext(force) / 1000) +
-                           QStringLiteral(" (kN)"));
-    AccelResults->linesAdd(QStringLiteral("Work : ") + round3(rt::Ext(work) / 1000) +
-                           QStringLiteral(" (kNm, kJ)"));
-    AccelResults->linesAdd(QStringLiteral("Power : ") + round3(rt::Ext(power) / 1000) +
-                           QStringLiteral(" (kW), ") + round3(rt::Ext(power) * 1.34 / 1000) +
-                           QStringLiteral(" (hp)"));
+    for (const QString& line : lines) AccelResults->linesAdd(line);
 }
 
 // ---------------------------------------------------------------- date span

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "converters/ConverterGroup.h"
+#include "converters/TravelCalc.h"
 #include "ui/ComCtrls.h"
 #include "ui/ComboBox.h"
 #include "ui/ExtCtrls.h"
@@ -147,11 +148,13 @@ private:
                   int speedUnit);
     void useDistanceUnit(int index);
     void useSpeedUnit(int index);
+    TravelUnits travelUnits() const { return {DistanceUnitFactor, SpeedUnitFactor}; }
     // A unit or direction list whose text is not its item in use shows that item again.
     void showItemsInUse();
-    // Reads hours, minutes and seconds into TravelSeconds when hours and minutes hold text;
-    // false, with TravelSeconds unchanged, when one of them is beyond 32 bits.
-    bool readTravelSeconds();
+    // The distance and speed buttons: TravelSeconds from hours, minutes and seconds when hours
+    // and minutes hold text, then the result field by the formula from the given field.
+    void resultOfTravelTime(ui::TLabeledEdit* result, ui::TLabeledEdit* given,
+                            long double& givenValue, TravelFormula formula);
 
     conv::ConverterGroup units_;
 

@@ -10,10 +10,6 @@ TfMaritime* fMaritime = nullptr;
 
 namespace {
 
-const QString Rule(50, u'-');
-// Eleven blanks indent the device kinds under the free-form line.
-const QString Indent(11, u' ');
-
 // Reads one character as a decimal digit; anything else raises the run time's conversion
 // error naming the character.
 int digitAt(const QString& text, int index) {
@@ -114,8 +110,8 @@ void TfMaritime::clearPanels() {
     setPanel(1, QString());
 }
 
-void TfMaritime::addLine(const QString& line) {
-    InfoMemo2->linesAdd(line);
+void TfMaritime::addLines(const QStringList& lines) {
+    for (const QString& line : lines) InfoMemo2->linesAdd(line);
 }
 
 // ---------------------------------------------------------------- container numbers
@@ -329,105 +325,39 @@ void TfMaritime::DecodeMmsi(const QString& mmsi) {
         leMMSI->setColor(ui::clRed);
         return;
     }
-    int digits[9] = {};
-    for (int i = 0; i < 9; ++i) digits[i] = digitAt(text, i);
-    const QString mid = text.left(3);
-    const QString maker = text.mid(3, 2);
+    const MmsiIdentity identity = identifyMmsi(text);
 
     InfoMemo2->linesClear();
     InfoMemo2->setVisible(true);
     InfoMemo2->raise();
-
-    static const char* const regions[] = {
-        "Region: Europe", "Region: North and Central America and Caribbean",
-        "Region: Asia",   "Region: Oceana",
-        "Region: Africa", "Region: South America",
-    };
-    const int d1 = digits[0];
-    switch (d1) {
-        case 0:
-            addLine(QStringLiteral("Type: Ship group, coast station, or group of coast stations"));
-            return;
-        case 1:
-            addLine(QStringLiteral("Type: SAR aircraft"));
-            return;
-        case 8:
-            addLine(QStringLiteral("Type: Handheld VHF transceiver with DSC and GNSS"));
-            return;
-        case 9:
+    addLines(identity.lines);
+    CirmRow maker;
+    switch (identity.lookup) {
+        case MmsiIdentity::Lookup::Country:
+            FindMidCountry(identity.code);
             break;
-        default:
-            addLine(QStringLiteral("Type: MMSI's used by individual ships"));
-            addLine(QString::fromLatin1(regions[d1 - 2]));
-            FindMidCountry(mid);
-            return;
-    }
-
-    addLine(QStringLiteral("Type: Devices using a free-form number identity:"));
-    switch (digits[1]) {
-        case 7: {
-            if (mid == QStringLiteral("970"))
-                addLine(Indent + QStringLiteral("Search and Rescue Transponders"));
-            else if (mid == QStringLiteral("972"))
-                addLine(Indent + QStringLiteral("Man overboard DSC and/or AIS devices"));
-            else if (mid == QStringLiteral("974"))
-                addLine(Indent + QStringLiteral("406 MHz EPIRBs fitted with an AIS transmitter"));
-            CirmRow row;
-            if (FindCirmManufacturer(maker, row)) {
-                addLine(QString());
-                addLine(QStringLiteral("-----------------CIRM ID Info---------------------"));
-                addLine(QStringLiteral("Manufacturer Code: ") + row.code);
-                addLine(Rule);
-                addLine(QStringLiteral("Manufacturer Name: ") + row.name);
-                addLine(Rule);
-                addLine(QStringLiteral("Manufacturer Address: ") + row.address);
-                addLine(Rule);
-                addLine(QStringLiteral("Date Issued: ") + row.date);
-                addLine(Rule);
-            }
+        case MmsiIdentity::Lookup::Manufacturer:
+            if (FindCirmManufacturer(identity.code, maker)) addLines(cirmManufacturerLines(maker));
             break;
-        }
-        case 8:
-            addLine(Indent + QStringLiteral("craft associated with a parent ship"));
-            break;
-        case 9:
-            addLine(Indent + QStringLiteral("navigational aids"));
-            break;
-        default:
-            addLine(QStringLiteral("ID: Unknown or Wrong"));
+        case MmsiIdentity::Lookup::None:
             break;
     }
 }
 
 void TfMaritime::FindMidCountry(const QString& mid) {
-    for (const auto& row : MidTable) {
-        if (!row[MidColumn::Codes].contains(mid)) continue;
-        addLine(QString());
-        addLine(QStringLiteral("-------------Country ID Info--------------------"));
-        addLine(QStringLiteral("MMSI Country Code: ") + row[MidColumn::Codes]);
-        addLine(Rule);
-        addLine(QStringLiteral("Country Name: ") + row[MidColumn::Country]);
-        addLine(Rule);
-        addLine(QStringLiteral("Sovereignty: ") + row[MidColumn::Sovereignty]);
-        addLine(Rule);
-        MMSIResultColor->Brush()->setColor(ui::clLime);
-        return;
-    }
-    addLine(QString());
-    addLine(QStringLiteral("-------------Country ID Info--------------------"));
-    addLine(QStringLiteral("MMSI Country Code: Not Found! or the code is incorrect"));
-    leMMSI->setColor(ui::clYellow);
-    MMSIResultColor->Brush()->setColor(ui::clYellow);
+    const MidRow* row = findMidRow(MidTable, mid);
+    addLines(midCountryLines(row));
+    showLookup(row != nullptr);
 }
 
 bool TfMaritime::FindCirmManufacturer(const QString& code, CirmRow& found) {
-    for (const CirmRow& row : CirmTable) {
-        if (!row.code.contains(code)) continue;
-        found = row;
-        MMSIResultColor->Brush()->setColor(ui::clLime);
-        return true;
-    }
-    leMMSI->setColor(ui::clYellow);
-    MMSIResultColor->Brush()->setColor(ui::clYellow);
-    return false;
+    const CirmRow* row = findCirmRow(CirmTable, code);
+    if (row) found = *row;
+    showLookup(row != nullptr);
+    return row != nullptr;
+}
+
+void TfMaritime::showLookup(bool found) {
+    if (!found) leMMSI->setColor(ui::clYellow);
+    MMSIResultColor->Brush()->setColor(found ? ui::clLime : ui::clYellow);
 }

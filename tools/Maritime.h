@@ -4,26 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "tools/MmsiDecoder.h"
 #include "ui/ComboBox.h"
 #include "ui/ExtCtrls.h"
 #include "ui/StatusBar.h"
 #include "ui/StdCtrls.h"
 #include "ui/Window.h"
-
-// Column indices of a MidTable row.
-struct MidColumn {
-    static constexpr int Country = 0;
-    static constexpr int Sovereignty = 1;
-    static constexpr int Codes = 2;
-};
-
-// One manufacturer of the CIRM list of manufacturer IDs.
-struct CirmRow {
-    QString code;
-    QString name;
-    QString address;
-    QString date;
-};
 
 // The equivalent values of the capitals A to Z in a container code (ISO 6346): from A = 10
 // upward, skipping the multiples of 11.
@@ -84,7 +70,7 @@ public:
     bool FindCirmManufacturer(const QString& code, CirmRow& found);
 
     // The parsed item lists of cbMaritimeIDDigits and cbCIRM_ID, in list order.
-    std::vector<std::array<QString, 3>> MidTable;
+    std::vector<MidRow> MidTable;
     std::vector<CirmRow> CirmTable;
     // The weighted digit sum of the last IMO check that got past its input test.
     int ImoWeightedSum = 0;
@@ -95,7 +81,9 @@ protected:
 private:
     void setPanel(int index, const QString& text);
     void clearPanels();
-    void addLine(const QString& line);
+    void addLines(const QStringList& lines);
+    // The light, and the field too when nothing was found, after a table lookup.
+    void showLookup(bool found);
 };
 
 extern TfMaritime* fMaritime;

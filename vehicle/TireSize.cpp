@@ -9,6 +9,7 @@
 #include "runtime/Rounding.h"
 #include "shell/QuilvaneMain.h"
 #include "vehicle/TireCodes.h"
+#include "vehicle/TireDiameter.h"
 #include "vehicle/offset.h"
 
 TTireSize* TireSize = nullptr;
@@ -30,10 +31,6 @@ const QString NotValid = QStringLiteral(" NOT A VALID CHOICE!");
 
 // Kilometres in one mile, the window's own rounded factor (a mile is 1.609344 km).
 constexpr double KmPerMile = 1.60934;
-
-QString mmText(long double inches) {
-    return rt::floatText((Ext(inches) * 25.4).value()) + " mm";
-}
 
 }  // namespace
 
@@ -132,10 +129,9 @@ void TTireSize::bTDCalcClick(QObject*) {
     rt::tryParseFloat(cbAspectRatio->Text(), AspectRatioValue);
     rt::tryParseFloat(cbRimDiameter->Text(), RimDiameterValue);
 
-    const long double d = rt::roundTo(
-        (Ext(2) * SectionWidthValue * AspectRatioValue / 2540 + RimDiameterValue).value(), 3);
+    const long double d = tireDiameterInches(SectionWidthValue, AspectRatioValue, RimDiameterValue);
     TDResult->setText(rt::floatText(d));
-    TDResult->setHint(mmText(d));
+    TDResult->setHint(millimetreText(d));
     if (OT->Checked()) {
         OldTireD->setText(TDResult->Text());
         OldTireD->setHint(TDResult->Hint());
@@ -151,23 +147,14 @@ void TTireSize::bTDCalcClick(QObject*) {
     rt::tryParseFloat(OldTireD->Text(), OldDiameterValue);
     const float n = NewDiameterValue;
     const float o = OldDiameterValue;
-    OldTireD->setHint(mmText(rt::roundTo(o, 3)));
-    NewTireD->setHint(mmText(rt::roundTo(n, 3)));
+    OldTireD->setHint(millimetreText(rt::roundTo(o, 3)));
+    NewTireD->setHint(millimetreText(rt::roundTo(n, 3)));
 
-    if (n == o) {
-        TDResult->setText(QStringLiteral(" Same Height"));
-        return;
-    }
-    // The height changes by half the diameter; the percentage is taken of the smaller tyre.
-    const bool higher = n > o;
-    const Ext change = higher ? Ext(n) - o : Ext(o) - n;
-    const long double h = rt::roundTo((change / 2).value(), 3);
-    TDResult->setText(NewTireD->Text() + " Inches is " + rt::floatText(h) +
-                      (higher ? " Higher" : " Lower"));
-    TDResult->setHint(mmText(h));
-    const Ext percent = change / (higher ? o : n) * 100;
-    stPercentage->setCaption((higher ? " + " : " - ") +
-                             rt::floatText(rt::roundTo(percent.value(), 1)) + "%");
+    const TireHeightChange change = tireHeightChange(n, o);
+    TDResult->setText(tireHeightText(NewTireD->Text(), change));
+    if (change.same) return;
+    TDResult->setHint(millimetreText(change.inches));
+    stPercentage->setCaption(tirePercentageText(n, o));
 }
 
 void TTireSize::recalculateWhileTyping(ui::TComboBox* box) {
