@@ -1125,19 +1125,57 @@ TEST_F(ShiftPointsTest, CarFileCutAtEveryLengthEndsInAReadError) {
     const QByteArray full = fileBytes(QStringLiteral("Alpha.csp"));
     const auto images = qvtest::decodeImages(full);
     ASSERT_EQ(images.size(), 23u);
-    enterName(QStringLiteral("Cut"));
+    const std::vector<ui::TEdit*> edits = SP->presetEdits();
+
+    // Every length, read by the window's car file reader. Each length is a file of its own:
+    // cutting one file again and again waits for the disk at every truncation.
     for (qsizetype cut = 0; cut < full.size(); ++cut) {
+        const QString file = QStringLiteral("Cut%1.csp").arg(cut);
+        putFile(file, full.left(cut));
+        dialogs.clear();
+        ASSERT_FALSE(SP->ReadShiftPreset(dataPath(file))) << "cut at " << cut;
+        ASSERT_EQ(errors(), QStringList{expectedCutMessage(images, cut)}) << "cut at " << cut;
+        for (const ui::TEdit* e : edits)
+            ASSERT_FALSE(e->loading()) << e->objectName().toStdString() << ", cut at " << cut;
+    }
+
+    // One length of each kind through the Load button: no calculation follows the fault.
+    qsizetype inFont = -1;
+    for (const auto& image : images) {
+        for (const auto& e : image.entries) {
+            if (inFont < 0 && e.name.contains(QStringLiteral("Font."))) inFont = e.valueStart;
+        }
+    }
+    ASSERT_GT(inFont, 0);
+    ASSERT_TRUE(
+        expectedCutMessage(images, inFont).startsWith(QStringLiteral("Error reading TFont.")));
+    const qsizetype windowCuts[] = {
+        0,                                // nothing
+        2,                                // inside the signature
+        images[0].entries[0].valueStart,  // the first value
+        images[0].entries[0].end - 1,     // inside the first value
+        inFont,                           // a font's value
+        images[0].end,                    // between two images
+        images[11].entriesStart,          // after an image's names
+        images[22].entries.back().end,    // before the last end marks
+        full.size() - 1,                  // the last byte missing
+    };
+    enterName(QStringLiteral("Cut"));
+    for (const qsizetype cut : windowCuts) {
         putFile(QStringLiteral("Cut.csp"), full.left(cut));
         dialogs.clear();
         SP->eRR[1]->setText(QStringLiteral("x"));
         qvtest::click(SP->bbLoad);
-        ASSERT_EQ(errors(), QStringList{expectedCutMessage(images, cut)}) << "cut at " << cut;
-        ASSERT_EQ(SP->eRR[1]->Text(), QStringLiteral("x")) << "no calculation after a fault";
-        ASSERT_FALSE(SP->eG[1]->loading());
+        EXPECT_EQ(errors(), QStringList{expectedCutMessage(images, cut)}) << "cut at " << cut;
+        EXPECT_EQ(SP->eRR[1]->Text(), QStringLiteral("x")) << "no calculation after a fault";
+        EXPECT_FALSE(SP->eG[1]->loading());
     }
+
     // The whole file still loads.
     putFile(QStringLiteral("Cut.csp"), full);
     dialogs.clear();
+    EXPECT_TRUE(SP->ReadShiftPreset(dataPath(QStringLiteral("Cut.csp"))));
+    EXPECT_TRUE(dialogs.calls.empty());
     qvtest::click(SP->bbLoad);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(results(), defaultResults);
