@@ -743,8 +743,9 @@ TEST_F(ShiftPointsTest, SavedDefaultTableHoldsTwentyThreeImages) {
         EXPECT_EQ(images[k].entryNames(),
                   expectedEntries(name, yellowOnes.contains(name), !empty.contains(name)))
             << name.toStdString();
-        if (yellowOnes.contains(name))
+        if (yellowOnes.contains(name)) {
             EXPECT_EQ(images[k].value("Color"), QStringLiteral("clYellow"));
+        }
     }
     EXPECT_EQ(images[0].value("Hint"), QStringLiteral("Gear Ratio"));
     EXPECT_EQ(images[0].value("EditLabel.Caption"), QStringLiteral("1:"));
