@@ -1161,9 +1161,10 @@ TEST_F(ShiftPointsTest, CarFileCutAtEveryLengthEndsInAReadError) {
         images[22].entries.back().end,    // before the last end marks
         full.size() - 1,                  // the last byte missing
     };
-    enterName(QStringLiteral("Cut"));
     for (const qsizetype cut : windowCuts) {
-        putFile(QStringLiteral("Cut.csp"), full.left(cut));
+        const QString name = QStringLiteral("Load%1").arg(cut);
+        putFile(name + QStringLiteral(".csp"), full.left(cut));
+        enterName(name);
         dialogs.clear();
         SP->eRR[1]->setText(QStringLiteral("x"));
         qvtest::click(SP->bbLoad);
@@ -1173,10 +1174,11 @@ TEST_F(ShiftPointsTest, CarFileCutAtEveryLengthEndsInAReadError) {
     }
 
     // The whole file still loads.
-    putFile(QStringLiteral("Cut.csp"), full);
+    putFile(QStringLiteral("Whole.csp"), full);
     dialogs.clear();
-    EXPECT_TRUE(SP->ReadShiftPreset(dataPath(QStringLiteral("Cut.csp"))));
+    EXPECT_TRUE(SP->ReadShiftPreset(dataPath(QStringLiteral("Whole.csp"))));
     EXPECT_TRUE(dialogs.calls.empty());
+    enterName(QStringLiteral("Whole"));
     qvtest::click(SP->bbLoad);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(results(), defaultResults);
