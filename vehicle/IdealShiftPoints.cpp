@@ -297,15 +297,7 @@ void TSP::LoadShiftPreset(const QString& name) {
     if (trimmedBlanks(name).isEmpty()) return;
     const QString path = dataFolder() + name + CarFileExtension;
     if (isPlainFileName(name) && QFileInfo(path).isFile()) {
-        bool read = false;
-        reportingErrors([&] {
-            QFile file(path);
-            ui::openForReading(file);
-            ui::ImageReader reader(file);
-            for (ui::TEdit* e : presetEdits()) reader.readComponent(e);
-            read = true;
-        });
-        if (read) bCalc->Click();
+        if (ReadShiftPreset(path)) bCalc->Click();
         return;
     }
     const int answer = ui::dialogs().messageDlg(
@@ -314,6 +306,18 @@ void TSP::LoadShiftPreset(const QString& name) {
     if (answer != ui::mrYes) return;
     const int index = GRL->itemsIndexOf(name);
     if (index >= 0) GRL->itemsDelete(index);
+}
+
+bool TSP::ReadShiftPreset(const QString& path) {
+    bool read = false;
+    reportingErrors([&] {
+        QFile file(path);
+        ui::openForReading(file);
+        ui::ImageReader reader(file);
+        for (ui::TEdit* e : presetEdits()) reader.readComponent(e);
+        read = true;
+    });
+    return read;
 }
 
 void TSP::bbDeleteClick(QObject*) {

@@ -85,7 +85,9 @@ inline void run(ui::Window* window, const std::vector<Step>& steps) {
 inline void expectTexts(ui::Window* window, const Texts& texts) {
     for (const auto& [name, text] : texts) {
         auto* e = control<ui::TEdit>(window, name);
-        if (e) EXPECT_EQ(e->Text(), text) << "field " << name;
+        if (e) {
+            EXPECT_EQ(e->Text(), text) << "field " << name;
+        }
     }
 }
 
@@ -105,8 +107,9 @@ inline void expectOnlyYellow(const conv::ConverterGroup& group, const char* yell
     EXPECT_EQ(yellowFields(group), expected);
     for (int i = 0; i < group.count(); ++i) {
         const ui::TEdit* f = group.field(i);
-        if (f->Color() != ui::clYellow)
+        if (f->Color() != ui::clYellow) {
             EXPECT_EQ(f->Color(), ui::clWindow) << f->objectName().toStdString();
+        }
     }
 }
 

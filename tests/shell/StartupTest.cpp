@@ -48,7 +48,8 @@ TEST(Startup, LeavesLauncherAndAboutOnScreenWithAboutActive) {
     int created = 0;
     QString title;
     QTimer::singleShot(0, [&] {
-        QTest::qWaitForWindowActive(AboutF, 2000);
+        if (!QTest::qWaitForWindowActive(AboutF, 2000))
+            ADD_FAILURE() << "About did not become active";
         if (QWidget* w = QApplication::activeWindow()) active = w->objectName();
         for (ui::Window* w : ui::application().windows()) {
             if (w->Visible()) visible << w->objectName();

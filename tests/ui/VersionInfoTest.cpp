@@ -10,19 +10,26 @@
 
 namespace {
 
-QByteArray programBytes() {
-    QFile f(QCoreApplication::applicationFilePath());
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+// A small program built beside the tests with the same version block as the real program;
+// the damaged copies are made of it.
+QString smallProgram() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/versioned_program");
+}
+
+QByteArray smallProgramBytes() {
+    QFile f(smallProgram());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << smallProgram().toStdString();
     return f.readAll();
 }
 
-// Offset of the fixed block's signature inside the program file.
+// Offset of the fixed block's signature inside the small program's file.
 qsizetype signatureOffset(const QByteArray& bytes) {
     // The whole block as the reader finds it; it occurs once in the file.
     QByteArray block;
-    if (!ui::fileVersionInfo(QCoreApplication::applicationFilePath(), block)) return -1;
+    if (!ui::fileVersionInfo(smallProgram(), block)) return -1;
     const qsizetype at = bytes.indexOf(block);
-    return at < 0 ? -1 : at + 4;
+    if (at < 0 || bytes.indexOf(block, at + 1) >= 0) return -1;
+    return at + 4;
 }
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
@@ -38,9 +45,17 @@ TEST(VersionInfo, ProgramFileCarriesItsVersion) {
               QStringLiteral("1.5.3.61"));
 }
 
+TEST(VersionInfo, SmallProgramCarriesTheSameVersion) {
+    EXPECT_EQ(ui::readFileVersion(smallProgram()), QStringLiteral("1.5.3.61"));
+    QByteArray own, small;
+    ASSERT_TRUE(ui::fileVersionInfo(QCoreApplication::applicationFilePath(), own));
+    ASSERT_TRUE(ui::fileVersionInfo(smallProgram(), small));
+    EXPECT_EQ(small.toHex(' '), own.toHex(' '));
+}
+
 TEST(VersionInfo, DamagedOrMissingBlocksGiveNoVersion) {
     QTemporaryDir dir;
-    const QByteArray program = programBytes();
+    const QByteArray program = smallProgramBytes();
     const qsizetype at = signatureOffset(program);
     ASSERT_GT(at, 4);
 
@@ -83,7 +98,7 @@ T get(const QByteArray& bytes, qsizetype at) {
 
 TEST(VersionInfo, DamagedSectionTablesGiveNoVersion) {
     QTemporaryDir dir;
-    const QByteArray program = programBytes();
+    const QByteArray program = smallProgramBytes();
     const qsizetype block = signatureOffset(program) - 4;
     ASSERT_GT(block, 0);
     // The ELF header's section table fields, and the table entries of the version section
@@ -93,6 +108,7 @@ TEST(VersionInfo, DamagedSectionTablesGiveNoVersion) {
     const quint16 shnum = get<quint16>(program, 0x3C);
     const quint16 shstrndx = get<quint16>(program, 0x3E);
     ASSERT_EQ(shentsize, 64);
+    ASSERT_GT(shnum, 10);  // a cut row falls inside the eleventh entry
     qsizetype versionEntry = -1;
     for (quint16 i = 0; i < shnum; ++i) {
         if (get<quint64>(program, shoff + i * 64 + 0x18) == static_cast<quint64>(block))

@@ -78,7 +78,9 @@ TEST_P(AirVolCalcTest, ShowsResultAndFillsTarget) {
     enter(c.entries);
     press(c.button);
     EXPECT_EQ(result(), QString::fromUtf8(c.result));
-    if (c.target) EXPECT_EQ(text(c.target), QString::fromUtf8(c.targetText));
+    if (c.target) {
+        EXPECT_EQ(text(c.target), QString::fromUtf8(c.targetText));
+    }
     EXPECT_TRUE(yellowFields().isEmpty());
     EXPECT_TRUE(dialogs.calls.empty());
 }

@@ -743,8 +743,9 @@ TEST_F(ShiftPointsTest, SavedDefaultTableHoldsTwentyThreeImages) {
         EXPECT_EQ(images[k].entryNames(),
                   expectedEntries(name, yellowOnes.contains(name), !empty.contains(name)))
             << name.toStdString();
-        if (yellowOnes.contains(name))
+        if (yellowOnes.contains(name)) {
             EXPECT_EQ(images[k].value("Color"), QStringLiteral("clYellow"));
+        }
     }
     EXPECT_EQ(images[0].value("Hint"), QStringLiteral("Gear Ratio"));
     EXPECT_EQ(images[0].value("EditLabel.Caption"), QStringLiteral("1:"));
@@ -1125,19 +1126,59 @@ TEST_F(ShiftPointsTest, CarFileCutAtEveryLengthEndsInAReadError) {
     const QByteArray full = fileBytes(QStringLiteral("Alpha.csp"));
     const auto images = qvtest::decodeImages(full);
     ASSERT_EQ(images.size(), 23u);
-    enterName(QStringLiteral("Cut"));
+    const std::vector<ui::TEdit*> edits = SP->presetEdits();
+
+    // Every length, read by the window's car file reader. Each length is a file of its own:
+    // cutting one file again and again waits for the disk at every truncation.
     for (qsizetype cut = 0; cut < full.size(); ++cut) {
-        putFile(QStringLiteral("Cut.csp"), full.left(cut));
+        const QString file = QStringLiteral("Cut%1.csp").arg(cut);
+        putFile(file, full.left(cut));
+        dialogs.clear();
+        ASSERT_FALSE(SP->ReadShiftPreset(dataPath(file))) << "cut at " << cut;
+        ASSERT_EQ(errors(), QStringList{expectedCutMessage(images, cut)}) << "cut at " << cut;
+        for (const ui::TEdit* e : edits)
+            ASSERT_FALSE(e->loading()) << e->objectName().toStdString() << ", cut at " << cut;
+    }
+
+    // One length of each kind through the Load button: no calculation follows the fault.
+    qsizetype inFont = -1;
+    for (const auto& image : images) {
+        for (const auto& e : image.entries) {
+            if (inFont < 0 && e.name.contains(QStringLiteral("Font."))) inFont = e.valueStart;
+        }
+    }
+    ASSERT_GT(inFont, 0);
+    ASSERT_TRUE(
+        expectedCutMessage(images, inFont).startsWith(QStringLiteral("Error reading TFont.")));
+    const qsizetype windowCuts[] = {
+        0,                                // nothing
+        2,                                // inside the signature
+        images[0].entries[0].valueStart,  // the first value
+        images[0].entries[0].end - 1,     // inside the first value
+        inFont,                           // a font's value
+        images[0].end,                    // between two images
+        images[11].entriesStart,          // after an image's names
+        images[22].entries.back().end,    // before the last end marks
+        full.size() - 1,                  // the last byte missing
+    };
+    for (const qsizetype cut : windowCuts) {
+        const QString name = QStringLiteral("Load%1").arg(cut);
+        putFile(name + QStringLiteral(".csp"), full.left(cut));
+        enterName(name);
         dialogs.clear();
         SP->eRR[1]->setText(QStringLiteral("x"));
         qvtest::click(SP->bbLoad);
-        ASSERT_EQ(errors(), QStringList{expectedCutMessage(images, cut)}) << "cut at " << cut;
-        ASSERT_EQ(SP->eRR[1]->Text(), QStringLiteral("x")) << "no calculation after a fault";
-        ASSERT_FALSE(SP->eG[1]->loading());
+        EXPECT_EQ(errors(), QStringList{expectedCutMessage(images, cut)}) << "cut at " << cut;
+        EXPECT_EQ(SP->eRR[1]->Text(), QStringLiteral("x")) << "no calculation after a fault";
+        EXPECT_FALSE(SP->eG[1]->loading());
     }
+
     // The whole file still loads.
-    putFile(QStringLiteral("Cut.csp"), full);
+    putFile(QStringLiteral("Whole.csp"), full);
     dialogs.clear();
+    EXPECT_TRUE(SP->ReadShiftPreset(dataPath(QStringLiteral("Whole.csp"))));
+    EXPECT_TRUE(dialogs.calls.empty());
+    enterName(QStringLiteral("Whole"));
     qvtest::click(SP->bbLoad);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(results(), defaultResults);

@@ -355,8 +355,9 @@ TEST_F(OffsetTest, WindowAsLaidOut) {
     EXPECT_EQ(OC->Shape1->Brush()->style(), ui::TBrush::Style::bsDiagCross);
     // No control has a hint.
     for (QWidget* w : OC->findChildren<QWidget*>()) {
-        if (ui::TControl* c = ui::TControl::of(w))
+        if (ui::TControl* c = ui::TControl::of(w)) {
             EXPECT_EQ(c->Hint(), QString()) << c->Name().toStdString();
+        }
     }
 }
 
