@@ -614,7 +614,9 @@ TEST_P(ItemInUse, IsShownAgain) {
             break;
     }
     EXPECT_EQ(list->Text(), row.shown);
-    if (list->ItemIndex() != -1) EXPECT_EQ(list->ItemIndex(), inUse);
+    if (list->ItemIndex() != -1) {
+        EXPECT_EQ(list->ItemIndex(), inUse);
+    }
     EXPECT_EQ(TimeF->FLatDir, u'N');
     EXPECT_EQ(TimeF->TLongDir, u'W');
     EXPECT_TRUE(dialogs.errors().isEmpty()) << qvtest::joined(dialogs.errors());

@@ -261,8 +261,12 @@ TEST_P(TimeUnitLengths, ClickSetsTheLengthAndExplains) {
     TimeF->SText->setCaption(QStringLiteral("before"));
     qvtest::click(g->button(row.item));
     EXPECT_EQ(g->ItemIndex(), row.item);
-    if (row.group == 'Y') EXPECT_EQ(TimeF->DaysPerYear, row.length);
-    if (row.group == 'M') EXPECT_EQ(TimeF->DaysPerMonth, row.length);
+    if (row.group == 'Y') {
+        EXPECT_EQ(TimeF->DaysPerYear, row.length);
+    }
+    if (row.group == 'M') {
+        EXPECT_EQ(TimeF->DaysPerMonth, row.length);
+    }
     if (row.group == 'D') {
         EXPECT_EQ(TimeF->HoursPerDay, row.length);
         EXPECT_EQ(TimeF->MinutesPerHour, row.minutes);
