@@ -48,6 +48,11 @@ const QString LocationCardHint = QStringLiteral("Show location card");
 // at most before it reports the error.
 constexpr int CityDatabaseLockWaitMs = 500;
 
+// The connection's page cache, in KiB: SQLite's usual default, set here whatever default the
+// library was built with. The shipped file of about 1 MB stays in it whole, a larger one is read
+// through it, so the memory that the open connection holds does not grow with the file.
+constexpr int CityDatabaseCacheKiB = 2048;
+
 // A location reply is under 2 KB; reading stops past this.
 constexpr qint64 MaxReplyBytes = 1024 * 1024;
 const QString ReplyTooLargeMessage =
@@ -356,7 +361,8 @@ bool TfSettings::openConnection() {
     db.setDatabaseName(path);
     if (!db.open()) return false;
     QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA cache_size = 100000"));
+    // A negative size counts KiB, not pages.
+    pragma.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(CityDatabaseCacheKiB));
     return true;
 }
 

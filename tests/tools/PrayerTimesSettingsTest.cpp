@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialog>
@@ -504,6 +506,50 @@ TEST_F(SettingsTest, TheConnectionIsReadOnly) {
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(QCryptographicHash::hash(after.readAll(), QCryptographicHash::Sha256), hash);
+}
+
+// The memory that the open connection holds does not grow with the file: a city database of
+// about 8 MB, loaded once (which reads all of it), leaves the program holding a page cache of a
+// few MB, not the file.
+TEST_F(SettingsTest, TheConnectionHoldsABoundedCache) {
+    const QString path = folder.filePath(QStringLiteral("world.db"));
+    writeCityDatabase(path);
+    {
+        const QString name = QStringLiteral("filler");
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery fill(db);
+        ASSERT_TRUE(fill.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+            "INSERT INTO World SELECT 'Country ' || (i % 229), 'Place ' || i, i % 90, i % 180, "
+            "1000 FROM n")))
+            << fill.lastError().text().toStdString();
+        fill.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    const qint64 fileSize = QFileInfo(path).size();
+    ASSERT_GT(fileSize, 7'000'000);
+    QDir::setCurrent(folder.path());
+    open();
+    const qint64 heapBefore = static_cast<qint64>(mallinfo2().uordblks);
+    load(QStringLiteral("Kuwait"), QString());
+    const qint64 held = static_cast<qint64>(mallinfo2().uordblks) - heapBefore;
+    EXPECT_TRUE(messages().isEmpty()) << qvtest::joined(messages());
+    EXPECT_EQ(w->sgCity->RowCount(), 4);
+    EXPECT_LT(held, 4'000'000) << "file " << fileSize;
+
+    // The cache's bound itself: a negative size is in KiB, a positive one in pages.
+    QSqlQuery pragma(QSqlDatabase::database(w->connectionName(), false));
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA page_size")) && pragma.next());
+    const qint64 pageSize = pragma.value(0).toLongLong();
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA cache_size")) && pragma.next());
+    const qint64 cacheSize = pragma.value(0).toLongLong();
+    const qint64 cacheBytes = cacheSize < 0 ? -cacheSize * 1024 : cacheSize * pageSize;
+    EXPECT_GT(cacheBytes, 0);
+    EXPECT_LE(cacheBytes, 4 * 1024 * 1024);
 }
 
 // Another program holds the city database locked: Load Location waits only briefly for the
