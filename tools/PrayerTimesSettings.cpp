@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <utility>
 
 #include "runtime/Errors.h"
 #include "runtime/FloatText.h"
@@ -27,6 +28,7 @@
 #include "tools/LocationCard.h"
 #include "tools/PrayerTimeCalculator.h"
 #include "tools/ToolSettings.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
 
 TfSettings* fSettings = nullptr;
@@ -41,9 +43,15 @@ const QString TimeZoneErrorMessage =
 const QString LocationCardHint = QStringLiteral("Show location card");
 
 // The city database is only read, so a lock that another program holds on it is waited for
-// briefly: this long per statement. The first Load meets a lock twice (the cache pragma and the
-// query), a later one once, so a Load waits about a second at most before it reports the error.
+// briefly: this long per statement. A Load that opens the connection meets a lock twice (the
+// cache pragma and the query), one on the open connection once, so a Load waits about a second
+// at most before it reports the error.
 constexpr int CityDatabaseLockWaitMs = 500;
+
+// The connection's page cache, in KiB: SQLite's usual default, set here whatever default the
+// library was built with. The shipped file of about 1 MB stays in it whole, a larger one is read
+// through it, so the memory that the open connection holds does not grow with the file.
+constexpr int CityDatabaseCacheKiB = 2048;
 
 // A location reply is under 2 KB; reading stops past this.
 constexpr qint64 MaxReplyBytes = 1024 * 1024;
@@ -302,15 +310,27 @@ void TfSettings::sbManCalcClick(QObject*) {
 // ---------------------------------------------------------------- city database
 
 void TfSettings::bLoadCityClick(QObject*) {
+    if (detecting_) {
+        // Detect waits for its reply, and the window goes on taking input meanwhile. The load
+        // runs once the request has ended (bDetectClick), as if the click had waited for it, so
+        // that the reply does not replace the cities asked for after it: the last press
+        // counts, with the texts it was pressed with.
+        loadAfterDetect_ = CityLoad{cbCountry->Text(), cbCity->Text()};
+        return;
+    }
+    loadLocation(cbCountry->Text(), cbCity->Text());
+}
+
+void TfSettings::loadLocation(const QString& country, const QString& city) {
     sbLC->hide();
-    if (cbCountry->Text().isEmpty()) {
+    if (country.isEmpty()) {
         ui::dialogs().showMessage(QStringLiteral("No country selected!"));
         return;
     }
-    if (!cbCity->Text().isEmpty()) {
-        QueryCityOfCountry(cbCountry->Text(), cbCity->Text());
+    if (!city.isEmpty()) {
+        QueryCityOfCountry(country, city);
     } else {
-        QueryCitiesOfCountry(cbCountry->Text());
+        QueryCitiesOfCountry(country);
     }
 }
 
@@ -341,7 +361,8 @@ bool TfSettings::openConnection() {
     db.setDatabaseName(path);
     if (!db.open()) return false;
     QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA cache_size = 100000"));
+    // A negative size counts KiB, not pages.
+    pragma.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(CityDatabaseCacheKiB));
     return true;
 }
 
@@ -372,11 +393,17 @@ void TfSettings::runCityQuery(const QString& statement, const QStringList& value
         }
     }
     if (!ok) {
+        // No query has worked on this connection yet: it is not kept, so the next Load opens
+        // the file again, which may have been mended by then, or replaced by a file renamed
+        // over the one this connection holds.
+        if (!connectionProven_ && QSqlDatabase::contains(connectionName_))
+            QSqlDatabase::database(connectionName_, false).close();
         // The query stays closed, so the grid shows no cities.
         showCityRows({});
         ui::dialogs().showMessage(DbErrorMessage);
         return;
     }
+    connectionProven_ = true;
     showCityRows(rows);
 }
 
@@ -414,6 +441,15 @@ void TfSettings::ResetLocationRecord() {
 
 void TfSettings::bDetectClick(QObject*) {
     if (detecting_) return;
+    // The request's error is shown here, so that a Load Location pressed while it ran comes
+    // after the message, as it comes after a reply that was handled.
+    ui::application().guard([this] { detectLocation(); });
+    if (!loadAfterDetect_) return;
+    const CityLoad load = *std::exchange(loadAfterDetect_, std::nullopt);
+    loadLocation(load.country, load.city);
+}
+
+void TfSettings::detectLocation() {
     const ToolSettings settings = readToolSettings();
     if (settings.geolocationEndpoint.isEmpty()) {
         throw rt::Exception(
@@ -466,10 +502,14 @@ void TfSettings::bDetectClick(QObject*) {
     if (!reply->isFinished()) loop.exec();
     deadline.stop();
     detecting_ = false;
-    if (!reply) return;
+    if (!reply) {
+        loadAfterDetect_.reset();
+        return;
+    }
     reply->deleteLater();
     if (!reply->isFinished()) {
         // The program is closing.
+        loadAfterDetect_.reset();
         reply->abort();
         return;
     }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "ui/ComboBox.h"
 #include "ui/ExtCtrls.h"
@@ -109,6 +110,10 @@ protected:
     void bindComponents(ui::Binder& b) override;
 
 private:
+    // Load Location with these texts: the cities of the country, or the one city of it.
+    void loadLocation(const QString& country, const QString& city);
+    // The geolocation request and its reply; errors of the exchange are thrown.
+    void detectLocation();
     void runCityQuery(const QString& statement, const QStringList& values);
     // Makes the connection to the city database when first needed and opens it unless open.
     bool openConnection();
@@ -118,7 +123,15 @@ private:
     QString connectionName_;
     QString databasePath_;
     bool loginPrompt_ = false;
+    // A query has worked on the open connection: from then on it stays open.
+    bool connectionProven_ = false;
     bool detecting_ = false;
+    // The texts of a Load Location pressed while Detect waits, run when the request has ended.
+    struct CityLoad {
+        QString country;
+        QString city;
+    };
+    std::optional<CityLoad> loadAfterDetect_;
     QNetworkAccessManager* network_ = nullptr;
 };
 

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialog>
@@ -7,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 
 #include "GeolocationService.h"
@@ -505,10 +508,54 @@ TEST_F(SettingsTest, TheConnectionIsReadOnly) {
     EXPECT_EQ(QCryptographicHash::hash(after.readAll(), QCryptographicHash::Sha256), hash);
 }
 
+// The memory that the open connection holds does not grow with the file: a city database of
+// about 8 MB, loaded once (which reads all of it), leaves the program holding a page cache of a
+// few MB, not the file.
+TEST_F(SettingsTest, TheConnectionHoldsABoundedCache) {
+    const QString path = folder.filePath(QStringLiteral("world.db"));
+    writeCityDatabase(path);
+    {
+        const QString name = QStringLiteral("filler");
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery fill(db);
+        ASSERT_TRUE(fill.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+            "INSERT INTO World SELECT 'Country ' || (i % 229), 'Place ' || i, i % 90, i % 180, "
+            "1000 FROM n")))
+            << fill.lastError().text().toStdString();
+        fill.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    const qint64 fileSize = QFileInfo(path).size();
+    ASSERT_GT(fileSize, 7'000'000);
+    QDir::setCurrent(folder.path());
+    open();
+    const qint64 heapBefore = static_cast<qint64>(mallinfo2().uordblks);
+    load(QStringLiteral("Kuwait"), QString());
+    const qint64 held = static_cast<qint64>(mallinfo2().uordblks) - heapBefore;
+    EXPECT_TRUE(messages().isEmpty()) << qvtest::joined(messages());
+    EXPECT_EQ(w->sgCity->RowCount(), 4);
+    EXPECT_LT(held, 4'000'000) << "file " << fileSize;
+
+    // The cache's bound itself: a negative size is in KiB, a positive one in pages.
+    QSqlQuery pragma(QSqlDatabase::database(w->connectionName(), false));
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA page_size")) && pragma.next());
+    const qint64 pageSize = pragma.value(0).toLongLong();
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA cache_size")) && pragma.next());
+    const qint64 cacheSize = pragma.value(0).toLongLong();
+    const qint64 cacheBytes = cacheSize < 0 ? -cacheSize * 1024 : cacheSize * pageSize;
+    EXPECT_GT(cacheBytes, 0);
+    EXPECT_LE(cacheBytes, 4 * 1024 * 1024);
+}
+
 // Another program holds the city database locked: Load Location waits only briefly for the
 // lock (the connection's busy time-out, per statement that meets the lock: the cache pragma and
-// the query on the first Load), then shows the database message; once the lock is gone the
-// same connection loads the cities.
+// the query on a Load that opens the connection), then shows the database message; once the
+// lock is gone the next Load loads the cities.
 TEST_F(SettingsTest, LockedDatabaseShowsItsMessageSoon) {
     const QString path = folder.filePath(QStringLiteral("world.db"));
     openWithDatabaseHere();
@@ -536,6 +583,14 @@ TEST_F(SettingsTest, LockedDatabaseShowsItsMessageSoon) {
     }
     QSqlDatabase::removeDatabase(lockName);
 
+    dialogs.clear();
+    load(QStringLiteral("Kuwait"), QString());
+    EXPECT_TRUE(messages().isEmpty()) << qvtest::joined(messages());
+    EXPECT_EQ(gridRows(), QList<QStringList>({{"City", "Latitude", "Longitude"},
+                                              {"Kuwait City", "29.36972", "47.97833"},
+                                              {"Al-Fahaheel", "29.0825", "48.130278"},
+                                              {"Al Jahra", "29.3375", "47.65806"}}));
+
     // Each statement waits at most half a second for a lock, so that a Load, which meets the
     // lock at most twice, waits about a second in all.
     QSqlQuery timeout(QSqlDatabase::database(w->connectionName(), false));
@@ -544,14 +599,6 @@ TEST_F(SettingsTest, LockedDatabaseShowsItsMessageSoon) {
     EXPECT_GT(timeout.value(0).toInt(), 0);
     EXPECT_LE(timeout.value(0).toInt(), 500);
     timeout.finish();
-
-    dialogs.clear();
-    load(QStringLiteral("Kuwait"), QString());
-    EXPECT_TRUE(messages().isEmpty()) << qvtest::joined(messages());
-    EXPECT_EQ(gridRows(), QList<QStringList>({{"City", "Latitude", "Longitude"},
-                                              {"Kuwait City", "29.36972", "47.97833"},
-                                              {"Al-Fahaheel", "29.0825", "48.130278"},
-                                              {"Al Jahra", "29.3375", "47.65806"}}));
 }
 
 TEST_F(SettingsTest, DatabaseErrorsShowTheirMessage) {
@@ -646,6 +693,68 @@ TEST_F(SettingsTest, FirstLoadMakesTheDatabaseConnection) {
             EXPECT_EQ(messages(), QStringList{DbError});
             EXPECT_EQ(settings->sgCity->Cells(0, 1), QString());
         }
+        QDir::setCurrent(savedFolder);
+    }
+}
+
+// world.db is broken while the program runs, and each Load Location says so; then it is
+// repaired, by a good copy renamed over it (as file managers and most copy tools do) or written
+// into it. The next Load reads the repaired file, and the ones after it too.
+TEST_F(SettingsTest, RepairedDatabaseLoadsAtTheNextLoad) {
+    const QByteArray text =
+        "this is not a database, just text that is long enough to fill a "
+        "page header";
+    const struct {
+        const char* name;
+        QByteArray broken;
+        bool renamed;  // else written into the broken file
+    } cases[] = {
+        {"text file, good copy renamed over it", text, true},
+        {"empty file, good copy renamed over it", QByteArray(), true},
+        {"text file, good copy written into it", text, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        QTemporaryDir here;
+        const QString local = here.filePath(QStringLiteral("world.db"));
+        const QString copy = here.filePath(QStringLiteral("copy.db"));
+        {
+            QFile broken(local);
+            ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+            broken.write(c.broken);
+        }
+        QDir::setCurrent(here.path());
+        TfSettings* settings = create(fSettings);
+        qvtest::showAndActivate(settings);
+        settings->cbCountry->setText(QStringLiteral("Kuwait"));
+        settings->cbCity->setText(QString());
+        for (int i = 0; i < 2; ++i) qvtest::click(settings->bLoadCity);
+        EXPECT_EQ(messages(), QStringList({DbError, DbError}));
+        EXPECT_EQ(settings->sgCity->Cells(0, 1), QString());
+
+        writeCityDatabase(copy);
+        if (c.renamed) {
+            ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(),
+                                  QFile::encodeName(local).constData()),
+                      0);
+        } else {
+            QFile good(copy);
+            QFile broken(local);
+            ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(broken.write(good.readAll()), good.size());
+        }
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i == 0 ? "load after the repair" : "the next load");
+            dialogs.clear();
+            settings->sgCity->setCells(0, 1, QStringLiteral("before"));
+            qvtest::click(settings->bLoadCity);
+            EXPECT_TRUE(messages().isEmpty()) << qvtest::joined(messages());
+            EXPECT_EQ(settings->sgCity->RowCount(), 4);
+            EXPECT_EQ(settings->sgCity->Cells(0, 1), QStringLiteral("Kuwait City"));
+        }
+        EXPECT_EQ(dialogs.count(ui::DialogCall::Kind::DatabaseLogin), 0);
         QDir::setCurrent(savedFolder);
     }
 }
@@ -950,6 +1059,121 @@ TEST_F(SettingsTest, DetectWhileItWaits) {
             EXPECT_EQ(nameOf(QApplication::focusWidget()), left);
             w->eLatitude->setText(QStringLiteral("29.0825"));
         }
+    }
+}
+
+// Sees the city grid when a message comes up.
+class GridAtMessage : public ForwardingService {
+public:
+    GridAtMessage(ui::DialogRecorder& r, std::function<QList<QStringList>()> grid)
+        : ForwardingService(r), grid_(std::move(grid)) {}
+    void applicationError(const QString& c, const QString& t) override {
+        seen.append(grid_());
+        ForwardingService::applicationError(c, t);
+    }
+    void showMessage(const QString& t) override {
+        seen.append(grid_());
+        ForwardingService::showMessage(t);
+    }
+    QList<QList<QStringList>> seen;
+
+private:
+    std::function<QList<QStringList>()> grid_;
+};
+
+// While Detect waits for its reply the user asks for the cities of one country, then of
+// another, then types a city without loading it. The load runs once the request has ended,
+// however it ends (after its message, if it has one), with the texts of the last press: the grid
+// ends with the cities asked for last, "LC" stays hidden, and what was typed stays.
+TEST_F(SettingsTest, LoadLocationPressedWhileDetectWaitsRunsAfterIt) {
+    const QString JsonError = QStringLiteral("JSON Error (0)\nUnable to read data from JSON!\n");
+    const struct {
+        const char* name;
+        int status;
+        QByteArray body;
+        bool refused;      // nothing listens at the address
+        bool silent;       // no answer: the time-out ends the wait
+        bool jsonMessage;  // the window's JSON message
+        bool error;        // the application's error dialog
+    } endings[] = {
+        {"answer", 200, UsualReply, false, false, false, false},
+        {"status 500", 500, UsualReply, false, false, false, false},
+        {"not JSON", 200, "<html>busy</html>", false, false, true, false},
+        {"refused", 200, UsualReply, true, false, false, true},
+        {"time-out", 200, UsualReply, false, true, false, true},
+    };
+    const QList<QStringList> titles = {{"City", "Latitude", "Longitude"}};
+    const QList<QStringList> before =
+        titles + QList<QStringList>{{"O'Fallon", "38.81061", "-90.69985"},
+                                    {"New York City", "40.71427", "-74.00597"}};
+    const QList<QStringList> kuwait =
+        titles + QList<QStringList>{{"Kuwait City", "29.36972", "47.97833"},
+                                    {"Al-Fahaheel", "29.0825", "48.130278"},
+                                    {"Al Jahra", "29.3375", "47.65806"}};
+    prayertest::FakeService service;
+    service.answerAfterMs = 100;
+    ASSERT_TRUE(service.server.isListening());
+    openWithDatabaseHere();
+    GridAtMessage probe(dialogs, [this] { return gridRows(); });
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.name);
+        load(QStringLiteral("United States of America"), QString());
+        ASSERT_EQ(gridRows(), before);
+        dialogs.clear();
+        probe.seen.clear();
+        service.requests.clear();
+        service.status = e.status;
+        service.body = e.body;
+        service.stall = e.silent;
+        w->geolocationTimeoutMs = e.silent ? 200 : 10000;
+        QString endpoint = service.endpoint();
+        if (e.refused) {
+            QTcpServer closed;  // closed again at the end of this block
+            ASSERT_TRUE(closed.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+            endpoint = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        }
+        writeSettings(endpoint, QStringLiteral("0123456789abcdef0123456789abcdef"));
+
+        bool actedWhileWaiting = false;
+        QList<QStringList> gridWhileWaiting;
+        const auto whileWaiting = [&] {
+            actedWhileWaiting = w->detecting();
+            load(QStringLiteral("Cote D'Ivoire (Ivory Coast)"), QString());
+            load(QStringLiteral("Kuwait"), QString());
+            qvtest::retype(w->cbCity, QStringLiteral("Al Jahra"));
+            gridWhileWaiting = gridRows();
+        };
+        if (e.refused) {
+            // The refusal comes at once: the user acts as soon as the window starts waiting.
+            service.onRequest = nullptr;
+            QMetaObject::invokeMethod(w, whileWaiting, Qt::QueuedConnection);
+        } else {
+            service.onRequest = whileWaiting;
+        }
+        qvtest::click(w->bDetect);
+        qvtest::processEvents();
+
+        EXPECT_TRUE(actedWhileWaiting);
+        EXPECT_FALSE(w->detecting());
+        EXPECT_EQ(service.requests.size(), e.refused ? 0 : 1);
+        // Nothing loaded while the window waited, the last press loaded after.
+        EXPECT_EQ(gridWhileWaiting, before);
+        EXPECT_EQ(gridRows(), kuwait);
+        EXPECT_EQ(w->sgCity->FixedRows(), 1);
+        EXPECT_FALSE(w->sbLC->Visible());
+        EXPECT_EQ(w->cbCountry->Text(), QStringLiteral("Kuwait"));
+        EXPECT_EQ(w->cbCity->Text(), QStringLiteral("Al Jahra"));
+        // The ending's own message, shown before the load.
+        const QStringList shown = messages();
+        if (e.jsonMessage) {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].startsWith(JsonError)) << shown[0].toStdString();
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << qvtest::joined(shown);
+        }
+        EXPECT_EQ(dialogs.errors().size(), e.error ? 1 : 0) << qvtest::joined(dialogs.errors());
+        EXPECT_EQ(probe.seen, QList<QList<QStringList>>(e.jsonMessage || e.error ? 1 : 0, before));
+        service.onRequest = nullptr;
     }
 }
 
