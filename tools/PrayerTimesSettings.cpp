@@ -393,17 +393,16 @@ void TfSettings::runCityQuery(const QString& statement, const QStringList& value
         }
     }
     if (!ok) {
-        // No query has worked on this connection yet: it is not kept, so the next Load opens
-        // the file again, which may have been mended by then, or replaced by a file renamed
-        // over the one this connection holds.
-        if (!connectionProven_ && QSqlDatabase::contains(connectionName_))
+        // A connection whose query failed is not kept: the next Load opens the file again,
+        // which may have been mended by then, or replaced by a file renamed over the one this
+        // connection holds.
+        if (QSqlDatabase::contains(connectionName_))
             QSqlDatabase::database(connectionName_, false).close();
         // The query stays closed, so the grid shows no cities.
         showCityRows({});
         ui::dialogs().showMessage(DbErrorMessage);
         return;
     }
-    connectionProven_ = true;
     showCityRows(rows);
 }
 

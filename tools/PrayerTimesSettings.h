@@ -123,8 +123,6 @@ private:
     QString connectionName_;
     QString databasePath_;
     bool loginPrompt_ = false;
-    // A query has worked on the open connection: from then on it stays open.
-    bool connectionProven_ = false;
     bool detecting_ = false;
     // The texts of a Load Location pressed while Detect waits, run when the request has ended.
     struct CityLoad {

@@ -707,11 +707,13 @@ TEST_F(SettingsTest, RepairedDatabaseLoadsAtTheNextLoad) {
     const struct {
         const char* name;
         QByteArray broken;
-        bool renamed;  // else written into the broken file
+        bool renamed;      // else written into the broken file
+        bool loadedFirst;  // a good file loaded, then broken in place
     } cases[] = {
-        {"text file, good copy renamed over it", text, true},
-        {"empty file, good copy renamed over it", QByteArray(), true},
-        {"text file, good copy written into it", text, false},
+        {"text file, good copy renamed over it", text, true, false},
+        {"empty file, good copy renamed over it", QByteArray(), true, false},
+        {"text file, good copy written into it", text, false, false},
+        {"loaded, broken in place, good copy renamed over it", text, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -719,16 +721,26 @@ TEST_F(SettingsTest, RepairedDatabaseLoadsAtTheNextLoad) {
         QTemporaryDir here;
         const QString local = here.filePath(QStringLiteral("world.db"));
         const QString copy = here.filePath(QStringLiteral("copy.db"));
-        {
+        const auto breakLocal = [&] {
             QFile broken(local);
-            ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
             broken.write(c.broken);
-        }
+        };
+        if (c.loadedFirst)
+            writeCityDatabase(local);
+        else
+            breakLocal();
         QDir::setCurrent(here.path());
         TfSettings* settings = create(fSettings);
         qvtest::showAndActivate(settings);
         settings->cbCountry->setText(QStringLiteral("Kuwait"));
         settings->cbCity->setText(QString());
+        if (c.loadedFirst) {
+            qvtest::click(settings->bLoadCity);
+            EXPECT_TRUE(messages().isEmpty()) << qvtest::joined(messages());
+            EXPECT_EQ(settings->sgCity->Cells(0, 1), QStringLiteral("Kuwait City"));
+            breakLocal();
+        }
         for (int i = 0; i < 2; ++i) qvtest::click(settings->bLoadCity);
         EXPECT_EQ(messages(), QStringList({DbError, DbError}));
         EXPECT_EQ(settings->sgCity->Cells(0, 1), QString());
