@@ -3,8 +3,10 @@
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/Errors.h"
@@ -195,16 +197,111 @@ bool TDateTimePicker::selectClickedPart(QMouseEvent* e) {
     return true;
 }
 
+void TDateTimePicker::selectPart(int i) {
+    setCurrentSectionIndex(i);
+    setSelectedSection(currentSection());
+}
+
 void TDateTimePicker::focusInEvent(QFocusEvent* e) {
     const int clicked = clickedPart_;
     clickedPart_ = -1;
+    const bool selects = focusEntry_.selectsText(e);
+    // The date edit selects the first part (the last after Backtab) on Tab, a shortcut, the
+    // program's focus and the window's first activation; later activations keep the caret.
     QDateTimeEdit::focusInEvent(e);
-    // The window becoming active gives the date edit its first focus, on which it selects its
-    // first part; a click that activated the window chose the part.
-    if (clicked >= 0 && e->reason() == Qt::ActiveWindowFocusReason) {
-        setCurrentSectionIndex(clicked);
-        setSelectedSection(currentSection());
+    if (e->reason() != Qt::ActiveWindowFocusReason) return;
+    // A click that activated the window chose the part; a window opened again selects the
+    // first part, as on its first opening.
+    if (clicked >= 0)
+        selectPart(clicked);
+    else if (selects)
+        selectPart(0);
+}
+
+void TDateTimePicker::focusOutEvent(QFocusEvent* e) {
+    focusEntry_.left(e);
+    dayDigit_ = -1;
+    QDateTimeEdit::focusOutEvent(e);
+}
+
+void TDateTimePicker::hideEvent(QHideEvent* e) {
+    focusEntry_.hidden(e);
+    QDateTimeEdit::hideEvent(e);
+}
+
+void TDateTimePicker::keyPressEvent(QKeyEvent* e) {
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+        // The part before or after the current one, whole; none beyond the first or the last.
+        // (The date edit would move the caret by one character.)
+        dayDigit_ = -1;
+        const int step = e->key() == Qt::Key_Left ? -1 : 1;
+        int current = currentSectionIndex();
+        // In a literal before the first part or after the last.
+        if (currentSection() == NoSection)
+            current = lineEdit()->cursorPosition() == 0 ? -1 : sectionCount();
+        selectPart(std::clamp(current + step, 0, sectionCount() - 1));
+        e->accept();
+        return;
     }
+    if (typeDayDigit(e)) {
+        e->accept();
+        return;
+    }
+    QDateTimeEdit::keyPressEvent(e);
+}
+
+bool TDateTimePicker::typeDayDigit(QKeyEvent* e) {
+    const int pending = dayDigit_;
+    dayDigit_ = -1;
+    const QString typed = e->text();
+    if (typed.size() != 1 || typed[0] < u'0' || typed[0] > u'9' ||
+        (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ||
+        currentSection() != DaySection)
+        return false;
+    const int digit = typed[0].digitValue();
+    QLineEdit* edit = lineEdit();
+    const QDate shown = date();
+    const auto setDay = [&](int day) {
+        QDateTimeEdit::setDate(
+            QDate(shown.year(), shown.month(), std::min(day, shown.daysInMonth())));
+    };
+    if (pending >= 0 && edit->text() == dayText_ && edit->cursorPosition() == dayCaret_ &&
+        !edit->hasSelectedText()) {
+        // The second digit: a day no month has is refused, as the date edit refuses it.
+        const int day = pending * 10 + digit;
+        if (day > 31) {
+            dayDigit_ = pending;
+            return true;
+        }
+        setDay(day);
+        // The day is complete: the next part is selected, or the caret put after the day when
+        // it is the last, as after any complete part.
+        const int next = currentSectionIndex() + 1;
+        if (next < sectionCount()) {
+            selectPart(next);
+        } else {
+            selectPart(next - 1);
+            edit->setCursorPosition(edit->selectionStart() + edit->selectedText().size());
+        }
+        return true;
+    }
+    // The date edit takes a first digit that no day of the month shown starts with for the
+    // whole day, and the next digit for the next part: 3 in February. Here a second digit
+    // still follows, and a day past the month's end gives its last day.
+    bool number = false;
+    const QString day = sectionText(DaySection);
+    day.toInt(&number);
+    const bool whole = number && edit->hasSelectedText() && edit->selectedText() == day;
+    if (!whole || digit * 10 > 31 || digit * 10 <= shown.daysInMonth()) return false;
+    setDay(digit);
+    // The day is shown with the caret after it, waiting for its second digit.
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    edit->setCursorPosition(start + static_cast<int>(sectionText(DaySection).size()));
+    dayDigit_ = digit;
+    dayText_ = edit->text();
+    dayCaret_ = edit->cursorPosition();
+    return true;
 }
 
 bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {

@@ -14,7 +14,10 @@ namespace ui {
 // shows the date in the user's short date format (dfShort) or long format, or the time.
 // OnChange fires when the user changes the value; OnDropDown and OnCloseUp when the calendar
 // opens and closes. A click in the text selects the part under the pointer (day, month, year,
-// hour, minute, second), so that typed digits replace it, as after Tab or the Up key.
+// hour, minute, second), so that typed digits replace it, as after Tab or the Up key; Left and
+// Right select the part before or after it. It takes the focus as an edit does (FocusEntry):
+// entered other than by the mouse, or in a window opened again, it selects its first part.
+// The digits of a day stay in the day: one past the end of the month gives its last day.
 class TDateTimePicker : public QDateTimeEdit, public TControl {
 public:
     explicit TDateTimePicker(QWidget* parent = nullptr);
@@ -58,6 +61,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     // Only the focused picker takes the wheel.
     void wheelEvent(QWheelEvent* e) override;
@@ -69,6 +75,10 @@ private:
     void watchCalendar();
     // A press in the text selects the part under the pointer; true when it took the event.
     bool selectClickedPart(QMouseEvent* e);
+    // Selects part i whole (0 the first).
+    void selectPart(int i);
+    // A digit typed into the day; true when it took the key.
+    bool typeDayDigit(QKeyEvent* e);
     rt::TDateTime value_ = 0;
     Kind kind_ = Kind::dtkDate;
     DateFormat dateFormat_ = DateFormat::dfShort;
@@ -77,6 +87,12 @@ private:
     bool calendarWatched_ = false;
     // The part a click selected before the window became active, or -1.
     int clickedPart_ = -1;
+    FocusEntry focusEntry_;
+    // A first digit typed into the day that a second one may still follow although the month
+    // has no day it could make (3 in February), with the text and caret it left; -1: none.
+    int dayDigit_ = -1;
+    QString dayText_;
+    int dayCaret_ = -1;
 };
 
 // The run time's date-time pattern ("dd/mm/yyyy", "h:nn:ss AMPM") as a Qt display format.

@@ -336,7 +336,7 @@ void TComboBox::keyPressEvent(QKeyEvent* e) {
 void TComboBox::focusInEvent(QFocusEvent* e) {
     QComboBox::focusInEvent(e);
     QLineEdit* le = lineEdit();
-    if (focusEntry_.selectsText(e) && le && !le->hasSelectedText()) le->selectAll();
+    if (focusEntry_.selectsText(e) && le) le->selectAll();
 }
 
 void TComboBox::focusOutEvent(QFocusEvent* e) {

@@ -187,10 +187,11 @@ void showPaletteColor(QWidget* widget, std::initializer_list<QPalette::ColorRole
                       const QColor& color);
 
 // How a text field took the focus. Entered other than by the mouse (the window opening on it,
-// Tab, Backtab, a shortcut, the program), it selects its whole text, so typing replaces it; a
-// window that stayed open and becomes active again, or a drop-down list closing, leaves the
-// caret where it was. A window closed (hidden) and shown again is opened again: the field that
-// takes the focus then selects its whole text, as on the first opening.
+// Tab, Backtab, a shortcut, the program), it selects its whole text, whatever part of it was
+// selected, so typing replaces it (a date picker selects its first part); a window that stayed
+// open and becomes active again, or a drop-down list or calendar closing, leaves the caret
+// where it was. A window closed (hidden) and shown again is opened again: the field that takes
+// the focus then selects its whole text, as on the first opening.
 class FocusEntry {
 public:
     // On focus in: whether the field selects its whole text.

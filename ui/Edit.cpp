@@ -161,8 +161,7 @@ void TEdit::applyFont() {
 
 void TEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (focusEntry_.selectsText(e) && autoSelect_ && inputMask().isEmpty() && !hasSelectedText())
-        selectAll();
+    if (focusEntry_.selectsText(e) && autoSelect_) selectAll();
 }
 
 void TEdit::focusOutEvent(QFocusEvent* e) {

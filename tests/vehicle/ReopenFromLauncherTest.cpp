@@ -73,4 +73,37 @@ INSTANTIATE_TEST_SUITE_P(
                   "45"}),
     qvtest::RowName{});
 
+class ReopenAfterASelectionTest : public qvtest::WindowTest {
+protected:
+    void SetUp() override { createAllWindows(); }
+    static void openAirCapacity() {
+        qvtest::showAndActivate(Main);
+        qvtest::click(Main->Carb);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(AirVol, 2000));
+    }
+};
+
+// Whatever part of the text was selected before the close, the field the window comes back to
+// selects its whole text, so typing replaces all of it.
+TEST_F(ReopenAfterASelectionTest, TheWholeTextIsSelectedWhateverWasSelectedBefore) {
+    openAirCapacity();
+    ui::TEdit* field = AirVol->ChamVol;
+    qvtest::retype(field, QStringLiteral("2.5"));
+    // A double click on the last digit selects it alone.
+    const int y = field->height() / 2;
+    int x = 0;
+    while (x < field->width() && field->cursorPositionAt(QPoint(x, y)) <= 2) ++x;
+    QTest::mouseDClick(field, Qt::LeftButton, {}, QPoint(x - 2, y));
+    ASSERT_EQ(field->selectedText(), QStringLiteral("5"));
+
+    AirVol->close();
+    qvtest::processEvents();
+    ASSERT_FALSE(AirVol->Visible());
+    openAirCapacity();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("2.5"));
+    QTest::keyClicks(field, QStringLiteral("3"));
+    EXPECT_EQ(field->Text(), QStringLiteral("3"));
+}
+
 }  // namespace
