@@ -12,7 +12,11 @@
 //       --benchmark_min_time=0
 //
 // (callgrind_annotate then gives the instructions of the clicks collected; the bench prints how
-// many there were).
+// many there were). The calculator alone, one pass of ten years:
+//
+//   valgrind --tool=callgrind --toggle-collect='*calculatorTenYears*'
+//       build-release/bench/bench_prayer_bench --benchmark_filter='BM_CalculatorTenYears'
+//       --benchmark_min_time=0
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -43,18 +47,26 @@ void BM_CalculatorOneDay(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculatorOneDay)->Unit(benchmark::kMicrosecond);
 
+// Ten years of days from 1 January 2020 at Kuwait, as the window's table computes them.
+[[gnu::noinline]] void calculatorTenYears(TPrayerTimeCalculator& calc) {
+    const rt::TDateTime start = rt::encodeDate(2020, 1, 1);
+    for (int i = 0; i < TenYears; ++i) {
+        calc.FillPrayerResultTable(start + i, 29.0825, 48.130278, 3);
+        calc.ComputeMidnightText();
+    }
+}
+
 void BM_CalculatorTenYears(benchmark::State& state) {
     PrayerResults results;
     TPrayerTimeCalculator calc(results);
     calc.SelectCalculationMethod(QStringLiteral("Kuwait"));
-    const rt::TDateTime start = rt::encodeDate(2020, 1, 1);
+    int passes = 0;
     for (auto _ : state) {
-        for (int i = 0; i < TenYears; ++i) {
-            calc.FillPrayerResultTable(start + i, 29.0825, 48.130278, 3);
-            calc.ComputeMidnightText();
-        }
+        calculatorTenYears(calc);
         benchmark::DoNotOptimize(results);
+        ++passes;
     }
+    state.counters["passes"] = passes;
 }
 BENCHMARK(BM_CalculatorTenYears)->Unit(benchmark::kMillisecond);
 

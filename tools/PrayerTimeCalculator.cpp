@@ -1,6 +1,7 @@
 #include "tools/PrayerTimeCalculator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -52,11 +53,115 @@ int wholeToInt(Real whole) {
     return static_cast<int>(static_cast<double>(whole));
 }
 
-Real wrap(Real value, Real period) {
+// wrap and the trigonometric helpers below are always inlined: a long double argument or
+// result passes through memory in a call, which costs more than their arithmetic.
+[[gnu::always_inline]] inline Real wrap(Real value, Real period) {
+    // Within one period either side of zero the floor of the quotient is 0 or -1 (a value just
+    // short of the period divides to at most 1 - 2^-64, never to 1), so the division can go.
+    // Zero takes the long way, which turns -0 into 0.
+    if (value > 0 && value < period) return value;
+    if (value < 0 && value >= -period) return value + period;
     if (std::isnan(value)) return value;
     Real r = value - period * floorOf(value / period);
     if (r < 0) r += period;
     return r;
+}
+
+// Sine, cosine and tangent of the angles met here, which lie within a few turns. The C
+// library's long double functions reduce every argument beyond pi/4 by a multi-precision
+// method made for any size, which costs several times the function itself. Below 64 the
+// nearest multiple of pi/2 is taken off here instead, in three parts of pi/2 of 58 bits each
+// (Cody and Waite): the products with the first two and the first difference are exact, so
+// the remainder is the one the library finds, to its last bit. The library then takes it as
+// it is within pi/4, and the quarter turns are a change of function and sign. The library
+// also carries the remainder's bits beyond the last one into its polynomial; without them a
+// result can differ from its own by one unit in the last place of the long double.
+constexpr bool ReducesHere = std::numeric_limits<Real>::digits == 64;
+constexpr Real QuarterPi = 0.78539816339744830961566L;
+constexpr Real TwoOverPi = 0.63661977236758134307554L;
+constexpr Real ReductionLimit = 64;
+// pi/2 = HalfPi1 + HalfPi2 + HalfPi3 + (less than 2^-173)
+constexpr Real HalfPi1 = 0x3243f6a8885a308p-57L;
+constexpr Real HalfPi2 = 0x34c4c6628b80dc1p-115L;
+constexpr Real HalfPi3 = 0x3344a4093822299p-173L;
+
+[[gnu::always_inline]] inline bool reducedHere(Real x) {
+    const Real size = std::fabs(x);
+    return ReducesHere && size > QuarterPi && size < ReductionLimit;
+}
+
+// x less n quarter turns (n the nearest whole number to x / (pi/2)), and n modulo 4.
+struct QuarterTurns {
+    Real rest;
+    unsigned quadrant;
+};
+
+[[gnu::always_inline]] inline QuarterTurns quarterTurns(Real x) {
+    const double turns = static_cast<double>(x * TwoOverPi);
+    const int n = static_cast<int>(turns < 0 ? turns - 0.5 : turns + 0.5);
+    const Real k = n;
+    const Real a = x - k * HalfPi1;  // exact: k has at most 6 bits, HalfPi1 58
+    const Real b = k * HalfPi2;      // exact
+    return {(a - b) - k * HalfPi3, static_cast<unsigned>(n) & 3};
+}
+
+[[gnu::always_inline]] inline Real sinOf(Real x) {
+    if (!reducedHere(x)) return std::sin(x);
+    const QuarterTurns q = quarterTurns(x);
+    switch (q.quadrant) {
+        case 0:
+            return std::sin(q.rest);
+        case 1:
+            return std::cos(q.rest);
+        case 2:
+            return -std::sin(q.rest);
+        default:
+            return -std::cos(q.rest);
+    }
+}
+
+[[gnu::always_inline]] inline Real cosOf(Real x) {
+    if (!reducedHere(x)) return std::cos(x);
+    const QuarterTurns q = quarterTurns(x);
+    switch (q.quadrant) {
+        case 0:
+            return std::cos(q.rest);
+        case 1:
+            return -std::sin(q.rest);
+        case 2:
+            return -std::cos(q.rest);
+        default:
+            return std::sin(q.rest);
+    }
+}
+
+// Both from one reduction (and one library call, which computes the two together).
+struct SineCosine {
+    Real sin;
+    Real cos;
+};
+
+[[gnu::always_inline]] inline SineCosine sinCosOf(Real x) {
+    if (!reducedHere(x)) return {std::sin(x), std::cos(x)};
+    const QuarterTurns q = quarterTurns(x);
+    const Real s = std::sin(q.rest);
+    const Real c = std::cos(q.rest);
+    switch (q.quadrant) {
+        case 0:
+            return {s, c};
+        case 1:
+            return {c, -s};
+        case 2:
+            return {-s, -c};
+        default:
+            return {-c, s};
+    }
+}
+
+[[gnu::always_inline]] inline Real tanOf(Real x) {
+    if (!reducedHere(x)) return std::tan(x);
+    const QuarterTurns q = quarterTurns(x);
+    return q.quadrant % 2 == 0 ? std::tan(q.rest) : -1 / std::tan(q.rest);
 }
 
 // An impossible sun angle gives a quiet NaN here, never an error.
@@ -222,11 +327,12 @@ TPrayerTimeCalculator::SunPosition TPrayerTimeCalculator::SolarPosition(double j
     const Real d = static_cast<Real>(jd) - 2451545.0;
     const Real g = wrap(357.529 + 0.98560028 * d, 360);
     const Real q = wrap(280.459 + 0.98564736 * d, 360);
-    const Real l = wrap(q + 1.915 * std::sin(rad(g)) + 0.020 * std::sin(rad(2 * g)), 360);
+    const Real l = wrap(q + 1.915 * sinOf(rad(g)) + 0.020 * sinOf(rad(2 * g)), 360);
     const Real e = 23.439 - 0.00000036 * d;
-    const Real sinL = std::sin(rad(l));
-    const Real declination = deg(std::asin(std::sin(rad(e)) * sinL));
-    const Real ra = wrap(deg(std::atan2(std::cos(rad(e)) * sinL, std::cos(rad(l)))) / 15, 24);
+    const SineCosine ofL = sinCosOf(rad(l));
+    const SineCosine ofE = sinCosOf(rad(e));
+    const Real declination = deg(std::asin(ofE.sin * ofL.sin));
+    const Real ra = wrap(deg(std::atan2(ofE.cos * ofL.sin, ofL.cos)) / 15, 24);
     return {static_cast<double>(declination), static_cast<double>(q / 15 - ra)};
 }
 
@@ -235,26 +341,38 @@ TPrayerTimeCalculator::SunPosition TPrayerTimeCalculator::sunAt(double jd) const
         sun_ = SolarPosition(jd);
         sunJd_ = jd;
         sunKnown_ = true;
+        declinationTrigKnown_ = false;
     }
     return sun_;
+}
+
+TPrayerTimeCalculator::DeclinationTrig TPrayerTimeCalculator::declinationTrigAt(double jd) const {
+    const Real d = sunAt(jd).declination;
+    if (!declinationTrigKnown_) {
+        const SineCosine of = sinCosOf(rad(d));
+        declinationTrig_ = {of.sin, of.cos};
+        declinationTrigKnown_ = true;
+    }
+    return declinationTrig_;
 }
 
 namespace {
 
 // The function of the angle in degrees from the memo, or computed and put in place of the
-// entry used longest ago.
+// entry used longest ago. The angles are compared to the bit.
 template <class Memo, class Function>
-Real remembered(Memo& memo, Real degrees, Function function) {
+Real remembered(Memo& memo, double degrees, Function function) {
+    const auto key = std::bit_cast<std::uint64_t>(degrees);
     size_t oldest = 0;
     for (size_t i = 0; i < memo.degrees.size(); ++i) {
-        if (memo.lastUse[i] != 0 && sameValue(memo.degrees[i], degrees)) {
+        if (memo.lastUse[i] != 0 && memo.degrees[i] == key) {
             memo.lastUse[i] = ++memo.clock;
             return memo.values[i];
         }
         if (memo.lastUse[i] < memo.lastUse[oldest]) oldest = i;
     }
     const Real value = function(rad(degrees));
-    memo.degrees[oldest] = degrees;
+    memo.degrees[oldest] = key;
     memo.values[oldest] = value;
     memo.lastUse[oldest] = ++memo.clock;
     return value;
@@ -262,12 +380,12 @@ Real remembered(Memo& memo, Real degrees, Function function) {
 
 }  // namespace
 
-long double TPrayerTimeCalculator::sinOfDegrees(long double degrees) const {
-    return remembered(sines_, degrees, [](Real x) { return std::sin(x); });
+long double TPrayerTimeCalculator::sinOfDegrees(double degrees) const {
+    return remembered(sines_, degrees, [](Real x) { return sinOf(x); });
 }
 
-long double TPrayerTimeCalculator::cosOfDegrees(long double degrees) const {
-    return remembered(cosines_, degrees, [](Real x) { return std::cos(x); });
+long double TPrayerTimeCalculator::cosOfDegrees(double degrees) const {
+    return remembered(cosines_, degrees, [](Real x) { return cosOf(x); });
 }
 
 double TPrayerTimeCalculator::SolarNoon(double dayPortion) const {
@@ -276,11 +394,10 @@ double TPrayerTimeCalculator::SolarNoon(double dayPortion) const {
 }
 
 double TPrayerTimeCalculator::TimeAtSunAngle(double angle, double dayPortion) const {
-    const Real d = sunAt(julianDay + dayPortion).declination;
+    const DeclinationTrig ofD = declinationTrigAt(julianDay + dayPortion);
     const Real noon = SolarNoon(dayPortion);
-    const Real phi = latitude;
-    const Real cosine = (-sinOfDegrees(angle) - std::sin(rad(d)) * sinOfDegrees(phi)) /
-                        (std::cos(rad(d)) * cosOfDegrees(phi));
+    const Real cosine = (-sinOfDegrees(angle) - ofD.sin * sinOfDegrees(latitude)) /
+                        (ofD.cos * cosOfDegrees(latitude));
     const Real v = deg(quietArcCos(cosine)) * static_cast<Real>(OneFifteenth);
     return static_cast<double>(angle > 90 ? noon - v : noon + v);
 }
@@ -297,7 +414,7 @@ void TPrayerTimeCalculator::ComputePrayerHours(PrayerHours& times) const {
     {
         const Real d = sunAt(julianDay + t[Asr]).declination;
         const Real shadow = 1 + asrMethod;
-        const Real g = -deg(std::atan(1 / (shadow + std::tan(rad(std::fabs(latitude - d))))));
+        const Real g = -deg(std::atan(1 / (shadow + tanOf(rad(std::fabs(latitude - d))))));
         times[Asr] = TimeAtSunAngle(static_cast<double>(g), t[Asr]);
     }
     times[Sunset] = TimeAtSunAngle(0.833, t[Sunset]);

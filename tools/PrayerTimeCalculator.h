@@ -120,26 +120,33 @@ private:
     Choice asrChoice_;
     Choice highLatitudeChoice_;
 
-    // The sun's position at the last Julian Day asked for: a day's times ask for five
-    // instants, each several times in a row.
+    // The sun's position at the last Julian Day asked for, and the sine and cosine of its
+    // declination once asked for: a day's times ask for five instants, each several times in
+    // a row.
     SunPosition sunAt(double jd) const;
+    struct DeclinationTrig {
+        long double sin;
+        long double cos;
+    };
+    DeclinationTrig declinationTrigAt(double jd) const;
     // sin and cos of an angle in degrees, remembered for the angles that come back every day
-    // (the method's angles and the latitude): reducing a large angle costs more than the rest
-    // of a time's computation. The values are those of the plain call.
+    // (the method's angles and the latitude). The values are those computed without it.
     struct RememberedAngles {
         static constexpr int Size = 8;
-        std::array<long double, Size> degrees{};
+        std::array<std::uint64_t, Size> degrees{};  // the bits of the double
         std::array<long double, Size> values{};
         std::array<unsigned, Size> lastUse{};  // 0: empty
         unsigned clock = 0;
     };
-    long double sinOfDegrees(long double degrees) const;
-    long double cosOfDegrees(long double degrees) const;
+    long double sinOfDegrees(double degrees) const;
+    long double cosOfDegrees(double degrees) const;
 
     PrayerResults& results_;
     mutable bool sunKnown_ = false;
     mutable double sunJd_ = 0;
     mutable SunPosition sun_{0, 0};
+    mutable bool declinationTrigKnown_ = false;
+    mutable DeclinationTrig declinationTrig_{0, 0};
     mutable RememberedAngles sines_;
     mutable RememberedAngles cosines_;
 };

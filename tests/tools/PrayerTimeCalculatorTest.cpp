@@ -455,6 +455,62 @@ TEST(PrayerTimeCalculator, ResetLeavesNamesAndNoTimes) {
     }
 }
 
+// Angles beyond a turn, from the custom method's angles and the latitude, give the times of the
+// same angles within one: whole turns come off the sines and cosines, for negative angles too,
+// up to the largest arguments reduced by the calculator itself (ten turns, some 63 radians) and
+// beyond them (a hundred turns), where the library reduces them.
+TEST(PrayerTimeCalculator, AnglesBeyondATurnGiveTheSameTimes) {
+    const struct {
+        const char* name;
+        const char* highLatitude;
+        double latitude;
+        double longitude;
+        double timeZone;
+        // The latitude's turns go north for a place north of the sun's path, south for one
+        // south of it, which keeps |latitude - declination| the same angle for the Asr.
+        double side;
+    } places[] = {
+        {"Kuwait", NoAdjustment, 29.0825, 48.130278, 3, 1},
+        {"60 N", SeventhOfNight, 60, 10, 1, 1},
+        {"Cape Town", NoAdjustment, -33.9249, 18.4241, 2, -1},
+        {"60 S", SeventhOfNight, -60, -45, -3, -1},
+    };
+    const rt::TDateTime days[] = {rt::encodeDate(2020, 3, 20), rt::encodeDate(2020, 6, 21),
+                                  rt::encodeDate(2020, 9, 22), rt::encodeDate(2020, 12, 21),
+                                  rt::encodeDate(1900, 1, 1),  rt::encodeDate(2100, 7, 4)};
+    for (const auto& place : places) {
+        for (const rt::TDateTime day : days) {
+            const auto computed = [&](int turns, PrayerResults& results, PrayerHours& hours) {
+                TPrayerTimeCalculator calc(results);
+                calc.SelectHighLatitudeMethod(QString::fromUtf8(place.highLatitude));
+                calc.SelectCalculationMethod(QString::fromUtf8(Custom));
+                // Fajr at 180 - 18 + 360 n degrees, Maghrib and Isha at 1 and 17.5 - 360 n.
+                const double turn = 360.0 * turns;
+                calc.methodTable[TPrayerTimeCalculator::CustomMethod] = {18 - turn, false, 1 - turn,
+                                                                         false, 17.5 - turn};
+                calc.FillPrayerResultTable(day, place.latitude + place.side * turn, place.longitude,
+                                           place.timeZone);
+                calc.ComputePrayerHours(hours);
+            };
+            PrayerResults plain;
+            PrayerHours plainHours;
+            computed(0, plain, plainHours);
+            for (int i = 0; i < PrayerTimeCount; ++i) EXPECT_FALSE(plain[2 * i + 1].isEmpty());
+            for (const int turns : {1, 10, 100}) {
+                SCOPED_TRACE(std::string(place.name) + ", day " + std::to_string(day) + ", " +
+                             std::to_string(turns) + " turns");
+                PrayerResults results;
+                PrayerHours hours;
+                computed(turns, results, hours);
+                for (int i = 0; i < PrayerTimeCount; ++i) {
+                    EXPECT_EQ(results[2 * i + 1], plain[2 * i + 1]) << PrayerTimeNames[i].name;
+                    EXPECT_NEAR(hours[i], plainHours[i], 1e-9) << PrayerTimeNames[i].name;
+                }
+            }
+        }
+    }
+}
+
 // The outside check: times of an independent implementation, kept as data beside this file.
 // Rows under a header whose last column is "high_latitude" are computed with that high-latitude
 // item, the others with none.
