@@ -21,13 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUuid>
-#include <QVariant>
 #include <memory>
 
+#include "common/CityDatabase.h"
 #include "tools/LocationCard.h"
 #include "tools/PrayerTimes.h"
 #include "tools/PrayerTimesSettings.h"
@@ -51,41 +48,18 @@ QString countryOf(int i) {
     return country == 0 ? Country : QStringLiteral("Country %1").arg(country);
 }
 
-bool writeDatabase(const QString& path, int places) {
-    const QString name = QUuid::createUuid().toString();
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            ok =
-                q.exec(QStringLiteral("CREATE TABLE World (Country TEXT NOT NULL, City TEXT NOT "
-                                      "NULL, latitude REAL NOT NULL, longitude REAL NOT NULL)"));
-            ok = ok && db.transaction();
-            ok = ok && q.prepare(QStringLiteral("INSERT INTO World VALUES (?, ?, ?, ?)"));
-            for (int i = 0; ok && i < places; ++i) {
-                q.addBindValue(countryOf(i));
-                q.addBindValue(i == 0 ? City : QStringLiteral("Place %1").arg(i));
-                q.addBindValue(-60.0 + (i % 12007) * 0.01);
-                q.addBindValue(-170.0 + (i % 34003) * 0.01);
-                ok = q.exec();
-            }
-            ok = ok && db.commit();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
-}
-
 // One folder per size, holding world.db, written once for the whole run.
 const QTemporaryDir* folderWith(int places) {
     static QMap<int, std::shared_ptr<QTemporaryDir>> folders;
     if (!folders.contains(places)) {
         auto folder = std::make_shared<QTemporaryDir>();
         if (!folder->isValid() ||
-            !writeDatabase(folder->filePath(QStringLiteral("world.db")), places))
+            !bench::writeCityDatabase(
+                folder->filePath(QStringLiteral("world.db")), places,
+                [](int i) -> bench::CityPlace {
+                    return {countryOf(i), i == 0 ? City : QStringLiteral("Place %1").arg(i),
+                            -60.0 + (i % 12007) * 0.01, -170.0 + (i % 34003) * 0.01};
+                }))
             return nullptr;
         folders.insert(places, folder);
     }

@@ -5,12 +5,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUuid>
-#include <QVariant>
 
+#include "common/CityDatabase.h"
 #include "runtime/Locale.h"
 #include "tools/LocationCard.h"
 #include "tools/PrayerTimes.h"
@@ -30,40 +27,16 @@ void countrySizes(benchmark::internal::Benchmark* b) {
     b->Complexity(benchmark::oN);
 }
 
-// Writes world.db with the given number of cities of one country.
-bool writeDatabase(const QString& path, int cities) {
-    const QString name = QUuid::createUuid().toString();
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            ok =
-                q.exec(QStringLiteral("CREATE TABLE World (Country TEXT, City TEXT, "
-                                      "latitude REAL, longitude REAL)"));
-            ok = ok && db.transaction();
-            ok = ok && q.prepare(QStringLiteral("INSERT INTO World VALUES (?, ?, ?, ?)"));
-            for (int i = 0; ok && i < cities; ++i) {
-                q.addBindValue(Country);
-                q.addBindValue(QStringLiteral("City %1").arg(i));
-                q.addBindValue(-60.0 + (i % 12000) * 0.01);
-                q.addBindValue(-170.0 + (i % 34000) * 0.01);
-                ok = q.exec();
-            }
-            ok = ok && db.commit();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
-}
-
 void BM_LoadCitiesOfOneCountry(benchmark::State& state) {
     const int cities = static_cast<int>(state.range(0));
     QTemporaryDir folder;
     const QString savedFolder = QDir::currentPath();
-    if (!folder.isValid() || !writeDatabase(folder.filePath(QStringLiteral("world.db")), cities)) {
+    if (!folder.isValid() ||
+        !bench::writeCityDatabase(
+            folder.filePath(QStringLiteral("world.db")), cities, [](int i) -> bench::CityPlace {
+                return {Country, QStringLiteral("City %1").arg(i), -60.0 + (i % 12000) * 0.01,
+                        -170.0 + (i % 34000) * 0.01};
+            })) {
         state.SkipWithError("cannot write the city database");
         return;
     }
