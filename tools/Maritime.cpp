@@ -10,12 +10,6 @@ TfMaritime* fMaritime = nullptr;
 
 namespace {
 
-// Reads one character as a decimal digit; anything else raises the run time's conversion
-// error naming the character.
-int digitAt(const QString& text, int index) {
-    return rt::parseInt(text.mid(index, 1));
-}
-
 void beep() {
     ui::dialogs().beep(ui::BeepKind::Information);
 }

@@ -17,9 +17,13 @@ const char* const Regions[] = {
 
 }  // namespace
 
+int digitAt(const QString& text, int index) {
+    return rt::parseInt(text.mid(index, 1));
+}
+
 MmsiIdentity identifyMmsi(const QString& mmsi) {
     int digits[9] = {};
-    for (int i = 0; i < 9; ++i) digits[i] = rt::parseInt(mmsi.mid(i, 1));
+    for (int i = 0; i < 9; ++i) digits[i] = digitAt(mmsi, i);
     const QString mid = mmsi.left(3);
 
     MmsiIdentity id;

@@ -25,6 +25,10 @@ struct CirmRow {
     QString date;
 };
 
+// Reads one character of an identity number as a decimal digit; anything else raises the run
+// time's conversion error naming the character.
+int digitAt(const QString& text, int index);
+
 // What the leading digits of a nine-character MMSI tell: the type line, the region or device
 // kind lines, and the table to look a part of the number up in.
 struct MmsiIdentity {

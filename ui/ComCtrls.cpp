@@ -186,15 +186,17 @@ bool TDateTimePicker::selectClickedPart(QMouseEvent* e) {
     // The caret first, where the click puts it: the date edit takes the part the caret lands in
     // (on a separator the one its own caret keys take); then that part is selected whole.
     edit->setCursorPosition(edit->cursorPositionAt(e->position().toPoint()));
-    if (currentSection() == NoSection) {
-        // In a literal before the first part or after the last.
-        setCurrentSectionIndex(edit->cursorPosition() == 0 ? 0 : sectionCount() - 1);
-    }
-    setSelectedSection(currentSection());
+    selectPart(std::clamp(partAtCaret(), 0, sectionCount() - 1));
     // In a window that is not active yet the focus comes after the click: see focusInEvent.
     clickedPart_ = hasFocus() ? -1 : currentSectionIndex();
     e->accept();
     return true;
+}
+
+int TDateTimePicker::partAtCaret() const {
+    if (currentSection() != NoSection) return currentSectionIndex();
+    // In a literal before the first part or after the last.
+    return lineEdit()->cursorPosition() == 0 ? -1 : sectionCount();
 }
 
 void TDateTimePicker::selectPart(int i) {
@@ -236,11 +238,7 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* e) {
         // (The date edit would move the caret by one character.)
         dayDigit_ = -1;
         const int step = e->key() == Qt::Key_Left ? -1 : 1;
-        int current = currentSectionIndex();
-        // In a literal before the first part or after the last.
-        if (currentSection() == NoSection)
-            current = lineEdit()->cursorPosition() == 0 ? -1 : sectionCount();
-        selectPart(std::clamp(current + step, 0, sectionCount() - 1));
+        selectPart(std::clamp(partAtCaret() + step, 0, sectionCount() - 1));
         e->accept();
         return;
     }

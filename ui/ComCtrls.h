@@ -75,6 +75,9 @@ private:
     void watchCalendar();
     // A press in the text selects the part under the pointer; true when it took the event.
     bool selectClickedPart(QMouseEvent* e);
+    // The index of the part the caret is in; in a literal before the first part -1, after the
+    // last sectionCount().
+    int partAtCaret() const;
     // Selects part i whole (0 the first).
     void selectPart(int i);
     // A digit typed into the day; true when it took the key.

@@ -943,29 +943,45 @@ TEST_F(SettingsTest, ShippedDatabaseAnswersTheDefaultTexts) {
 
 // The usual reply of the geolocation service, as it sends it.
 const QByteArray UsualReply = prayertest::text(prayertest::usualReply());
+const QString JsonError = QStringLiteral("JSON Error (0)\nUnable to read data from JSON!\n");
+
+// The ways a geolocation request ends, as the tests of what the user does while Detect waits
+// walk them.
+struct DetectEnding {
+    const char* name;
+    int status;
+    QByteArray body;
+    bool refused;      // nothing listens at the address
+    bool silent;       // no answer: the time-out ends the wait
+    bool found;        // the detected row is shown, and "LC" beside Detect
+    bool jsonMessage;  // the window's JSON message
+    bool error;        // the application's error dialog
+};
+const DetectEnding DetectEndings[] = {
+    {"answer", 200, UsualReply, false, false, true, false, false},
+    {"status 500", 500, UsualReply, false, false, false, false, false},
+    {"not JSON", 200, "<html>busy</html>", false, false, false, true, false},
+    {"refused", 200, UsualReply, true, false, false, false, true},
+    {"time-out", 200, UsualReply, false, true, false, false, true},
+};
+
+// Makes the service end the next request as the ending says, and gives the endpoint to ask:
+// for a refusal one where nothing listens (empty if no port could be found).
+QString serveEnding(prayertest::FakeService& service, const DetectEnding& e) {
+    service.status = e.status;
+    service.body = e.body;
+    service.stall = e.silent;
+    if (!e.refused) return service.endpoint();
+    QTcpServer closed;  // closed again on return
+    if (!closed.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0)) return QString();
+    return QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+}
 
 // Detect is pressed from the keyboard; while the window waits for the reply the user presses
 // Space, or clicks into the latitude. The Space reaches Detect, which runs no second request
 // and no other button; when the request ends, however it ends, the focus is where the user
 // left it, and the next Space goes there.
 TEST_F(SettingsTest, DetectWhileItWaits) {
-    const QString JsonError = QStringLiteral("JSON Error (0)\nUnable to read data from JSON!\n");
-    const struct {
-        const char* name;
-        int status;
-        QByteArray body;
-        bool refused;      // nothing listens at the address
-        bool silent;       // no answer: the time-out ends the wait
-        bool found;        // the detected row is shown, and "LC" beside Detect
-        bool jsonMessage;  // the window's JSON message
-        bool error;        // the application's error dialog
-    } endings[] = {
-        {"answer", 200, UsualReply, false, false, true, false, false},
-        {"status 500", 500, UsualReply, false, false, false, false, false},
-        {"not JSON", 200, "<html>busy</html>", false, false, false, true, false},
-        {"refused", 200, UsualReply, true, false, false, false, true},
-        {"time-out", 200, UsualReply, false, true, false, false, true},
-    };
     enum class Act { Space, ClickLatitude };
     const auto nameOf = [](const QWidget* widget) {
         return widget ? widget->objectName() : QStringLiteral("no focus");
@@ -977,25 +993,18 @@ TEST_F(SettingsTest, DetectWhileItWaits) {
     ASSERT_TRUE(service.server.isListening());
     openWithDatabaseHere();
     QSignalSpy loads(w->bLoadCity, &QAbstractButton::clicked);
-    for (const auto& e : endings) {
+    for (const DetectEnding& e : DetectEndings) {
         for (const Act act : {Act::Space, Act::ClickLatitude}) {
             SCOPED_TRACE(std::string(e.name) +
                          (act == Act::Space ? ", Space" : ", click into Latitude"));
             dialogs.clear();
             loads.clear();
             service.requests.clear();
-            service.status = e.status;
-            service.body = e.body;
-            service.stall = e.silent;
             w->geolocationTimeoutMs = e.silent ? 200 : 10000;
             w->sbLC->hide();
             w->sgCity->setCells(0, 0, QStringLiteral("before"));
-            QString endpoint = service.endpoint();
-            if (e.refused) {
-                QTcpServer probe;
-                ASSERT_TRUE(probe.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-                endpoint = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
-            }
+            const QString endpoint = serveEnding(service, e);
+            ASSERT_FALSE(endpoint.isEmpty());
             writeSettings(endpoint, QStringLiteral("0123456789abcdef0123456789abcdef"));
 
             // What the user does while the window waits.
@@ -1098,22 +1107,6 @@ private:
 // however it ends (after its message, if it has one), with the texts of the last press: the grid
 // ends with the cities asked for last, "LC" stays hidden, and what was typed stays.
 TEST_F(SettingsTest, LoadLocationPressedWhileDetectWaitsRunsAfterIt) {
-    const QString JsonError = QStringLiteral("JSON Error (0)\nUnable to read data from JSON!\n");
-    const struct {
-        const char* name;
-        int status;
-        QByteArray body;
-        bool refused;      // nothing listens at the address
-        bool silent;       // no answer: the time-out ends the wait
-        bool jsonMessage;  // the window's JSON message
-        bool error;        // the application's error dialog
-    } endings[] = {
-        {"answer", 200, UsualReply, false, false, false, false},
-        {"status 500", 500, UsualReply, false, false, false, false},
-        {"not JSON", 200, "<html>busy</html>", false, false, true, false},
-        {"refused", 200, UsualReply, true, false, false, true},
-        {"time-out", 200, UsualReply, false, true, false, true},
-    };
     const QList<QStringList> titles = {{"City", "Latitude", "Longitude"}};
     const QList<QStringList> before =
         titles + QList<QStringList>{{"O'Fallon", "38.81061", "-90.69985"},
@@ -1127,23 +1120,16 @@ TEST_F(SettingsTest, LoadLocationPressedWhileDetectWaitsRunsAfterIt) {
     ASSERT_TRUE(service.server.isListening());
     openWithDatabaseHere();
     GridAtMessage probe(dialogs, [this] { return gridRows(); });
-    for (const auto& e : endings) {
+    for (const DetectEnding& e : DetectEndings) {
         SCOPED_TRACE(e.name);
         load(QStringLiteral("United States of America"), QString());
         ASSERT_EQ(gridRows(), before);
         dialogs.clear();
         probe.seen.clear();
         service.requests.clear();
-        service.status = e.status;
-        service.body = e.body;
-        service.stall = e.silent;
         w->geolocationTimeoutMs = e.silent ? 200 : 10000;
-        QString endpoint = service.endpoint();
-        if (e.refused) {
-            QTcpServer closed;  // closed again at the end of this block
-            ASSERT_TRUE(closed.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-            endpoint = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
-        }
+        const QString endpoint = serveEnding(service, e);
+        ASSERT_FALSE(endpoint.isEmpty());
         writeSettings(endpoint, QStringLiteral("0123456789abcdef0123456789abcdef"));
 
         bool actedWhileWaiting = false;

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QWindow>
 
+#include "PickerWindow.h"
 #include "TestSupport.h"
 #include "runtime/DateTime.h"
 #include "runtime/Locale.h"
@@ -10,32 +11,6 @@
 #include "ui/StdCtrls.h"
 
 namespace {
-
-class PickerWindow : public qvtest::JsonWindow {
-public:
-    explicit PickerWindow(const QByteArray& json)
-        : qvtest::JsonWindow(QStringLiteral("TPickerProbe"), QStringLiteral("PickerProbe")) {
-        load(json);
-    }
-    ui::TEdit* eOther = nullptr;
-    ui::TDateTimePicker* dtpDate = nullptr;
-    ui::TDateTimePicker* dtpTime = nullptr;
-    ui::TDateTimePicker* dtpFramed = nullptr;
-    // The picker's text each time its OnChange fires.
-    QStringList changes;
-    void dtpChange(QObject* sender) {
-        changes << static_cast<ui::TDateTimePicker*>(sender)->Text();
-    }
-
-protected:
-    void bindComponents(ui::Binder& b) override {
-        QV_CONTROL(b, eOther);
-        QV_CONTROL(b, dtpDate);
-        QV_CONTROL(b, dtpTime);
-        QV_CONTROL(b, dtpFramed);
-        QV_HANDLER(b, dtpChange);
-    }
-};
 
 const QByteArray json = R"({
   "class": "TPickerProbe", "name": "PickerProbe", "ClientWidth": 300, "ClientHeight": 130,

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <map>
 
+#include "PickerWindow.h"
 #include "TestSupport.h"
 #include "runtime/DateTime.h"
 #include "ui/ComCtrls.h"
@@ -10,47 +11,31 @@ namespace {
 
 // Pickers in the forms the windows use: a pattern of their own, the locale's short date
 // ("M/d/yyyy" in the tests), the time ("h:nn:ss AMPM"); and one with the day last, one with
-// literals at both ends.
-class PickerKeysWindow : public qvtest::JsonWindow {
-public:
-    explicit PickerKeysWindow(const QString& isoDateTime)
-        : qvtest::JsonWindow(QStringLiteral("TPickerKeysProbe"), QStringLiteral("PickerKeys")) {
-        QByteArray json = R"({
-          "class": "TPickerKeysProbe", "name": "PickerKeys", "ClientWidth": 300,
-          "ClientHeight": 150,
-          "controls": [
-            {"class": "TEdit", "name": "eOther", "Left": 5, "Top": 5, "Width": 100,
-             "Height": 21, "TabOrder": 0},
-            {"class": "TDateTimePicker", "name": "dtpDate", "Left": 5, "Top": 30, "Width": 140,
-             "Height": 21, "DateTime": "@", "Format": "dd-MM-yyyy", "TabOrder": 1,
-             "OnChange": "dtpChange"},
-            {"class": "TDateTimePicker", "name": "dtpShort", "Left": 5, "Top": 55, "Width": 140,
-             "Height": 21, "DateTime": "@", "TabOrder": 2, "OnChange": "dtpChange"},
-            {"class": "TDateTimePicker", "name": "dtpTime", "Left": 5, "Top": 80, "Width": 140,
-             "Height": 21, "DateTime": "@", "Kind": "dtkTime", "TabOrder": 3,
-             "OnChange": "dtpChange"},
-            {"class": "TDateTimePicker", "name": "dtpDayLast", "Left": 5, "Top": 105,
-             "Width": 140, "Height": 21, "DateTime": "@", "Format": "yyyy-MM-dd",
-             "TabOrder": 4, "OnChange": "dtpChange"},
-            {"class": "TDateTimePicker", "name": "dtpFramed", "Left": 150, "Top": 30,
-             "Width": 140, "Height": 21, "DateTime": "@", "Format": "[dd-MM-yyyy]",
-             "TabOrder": 5, "OnChange": "dtpChange"}
-          ]})";
-        load(json.replace('@', isoDateTime.toLatin1()));
-    }
-    ui::TEdit* eOther = nullptr;
-    // The picker's text each time its OnChange fires.
-    QStringList changes;
-    void dtpChange(QObject* sender) {
-        changes << static_cast<ui::TDateTimePicker*>(sender)->Text();
-    }
-
-protected:
-    void bindComponents(ui::Binder& b) override {
-        QV_CONTROL(b, eOther);
-        QV_HANDLER(b, dtpChange);
-    }
-};
+// literals at both ends; all showing the given date and time.
+QByteArray pickersAt(const QString& isoDateTime) {
+    QByteArray json = R"({
+      "class": "TPickerProbe", "name": "PickerProbe", "ClientWidth": 300,
+      "ClientHeight": 150,
+      "controls": [
+        {"class": "TEdit", "name": "eOther", "Left": 5, "Top": 5, "Width": 100,
+         "Height": 21, "TabOrder": 0},
+        {"class": "TDateTimePicker", "name": "dtpDate", "Left": 5, "Top": 30, "Width": 140,
+         "Height": 21, "DateTime": "@", "Format": "dd-MM-yyyy", "TabOrder": 1,
+         "OnChange": "dtpChange"},
+        {"class": "TDateTimePicker", "name": "dtpShort", "Left": 5, "Top": 55, "Width": 140,
+         "Height": 21, "DateTime": "@", "TabOrder": 2, "OnChange": "dtpChange"},
+        {"class": "TDateTimePicker", "name": "dtpTime", "Left": 5, "Top": 80, "Width": 140,
+         "Height": 21, "DateTime": "@", "Kind": "dtkTime", "TabOrder": 3,
+         "OnChange": "dtpChange"},
+        {"class": "TDateTimePicker", "name": "dtpDayLast", "Left": 5, "Top": 105,
+         "Width": 140, "Height": 21, "DateTime": "@", "Format": "yyyy-MM-dd",
+         "TabOrder": 4, "OnChange": "dtpChange"},
+        {"class": "TDateTimePicker", "name": "dtpFramed", "Left": 150, "Top": 30,
+         "Width": 140, "Height": 21, "DateTime": "@", "Format": "[dd-MM-yyyy]",
+         "TabOrder": 5, "OnChange": "dtpChange"}
+      ]})";
+    return json.replace('@', isoDateTime.toLatin1());
+}
 
 struct KeysRow {
     const char* name;
@@ -72,7 +57,7 @@ class DateTimePickerKeysTest : public qvtest::WindowTest,
 // and at the last part; digits typed then replace the part selected.
 TEST_P(DateTimePickerKeysTest, LeftAndRightSelectTheNeighbouringPartWhole) {
     const KeysRow& row = GetParam();
-    PickerKeysWindow w(QString::fromLatin1(row.dateTime));
+    PickerWindow w(pickersAt(QString::fromLatin1(row.dateTime)));
     qvtest::showAndActivate(&w);
     auto* picker = w.findChild<ui::TDateTimePicker*>(QLatin1String(row.picker));
     ASSERT_NE(picker, nullptr);
@@ -134,7 +119,7 @@ class DateTimePickerDayTest : public qvtest::WindowTest,
 // and the next part is selected once the day is complete, as after any complete part.
 TEST_P(DateTimePickerDayTest, DigitsTypedIntoTheDayChangeTheDayOnly) {
     const DayRow& row = GetParam();
-    PickerKeysWindow w(QString::fromLatin1(row.dateTime));
+    PickerWindow w(pickersAt(QString::fromLatin1(row.dateTime)));
     qvtest::showAndActivate(&w);
     auto* picker = w.findChild<ui::TDateTimePicker*>(QLatin1String(row.picker));
     ASSERT_NE(picker, nullptr);
