@@ -6,6 +6,14 @@
 
 namespace {
 
+// A click on a character of a picker, the digits typed then, and the picker's text after.
+struct Step {
+    ui::TDateTimePicker* picker;
+    int character;
+    QString typed;
+    QString text;
+};
+
 class TimeSpanPickerClickTest : public qvtest::WindowTest {
 protected:
     void SetUp() override {
@@ -16,12 +24,6 @@ protected:
 
 TEST_F(TimeSpanPickerClickTest, ClickedPartsOfBothDatesTakeTypedDigits) {
     ASSERT_EQ(TimeF->ToThisTime->Text(), QStringLiteral("10/28/2020"));
-    struct Step {
-        ui::TDateTimePicker* picker;
-        int character;
-        QString typed;
-        QString text;
-    };
     for (const Step& step : {Step{TimeF->ToThisTime, 6, "2021", "10/28/2021"},
                              Step{TimeF->ToThisTime, 0, "12", "12/28/2021"},
                              Step{TimeF->FromThisTime, 3, "5", "10/5/2020"}}) {
@@ -80,11 +82,12 @@ protected:
 // Each picker the window comes back to after a close selects its first part, as when the
 // window first opened on it, so that typed digits replace the day.
 TEST_F(TimeSpanFromTheHubTest, ThePickerItComesBackToSelectsItsFirstPart) {
-    struct Step {
+    struct Reopened {
         ui::TDateTimePicker* picker;
         QString day;
     };
-    for (const Step& step : {Step{TimeF->FromThisTime, "26"}, Step{TimeF->ToThisTime, "27"}}) {
+    for (const Reopened& step :
+         {Reopened{TimeF->FromThisTime, "26"}, Reopened{TimeF->ToThisTime, "27"}}) {
         ui::TDateTimePicker* picker = step.picker;
         SCOPED_TRACE(picker->Name().toStdString());
         qvtest::clickPickerCharacter(picker, 6);
@@ -128,12 +131,6 @@ TEST_F(TimeSpanFromTheHubTest, TheTimeItComesBackToTakesATypedTimeWhole) {
 // A day typed past the end of the month gives the month's last day, and the span is computed
 // from that day.
 TEST_F(TimeSpanFromTheHubTest, ADayPastTheMonthsEndGivesItsLastDay) {
-    struct Step {
-        ui::TDateTimePicker* picker;
-        int character;
-        QString typed;
-        QString text;
-    };
     for (const Step& step : {Step{TimeF->FromThisTime, 0, "10", "10/10/2020"},
                              Step{TimeF->FromThisTime, 3, "02", "10/02/2020"},
                              Step{TimeF->FromThisTime, 6, "2024", "10/02/2024"},
