@@ -175,7 +175,8 @@ void TDateTimePicker::watchCalendar() {
 }
 
 void TDateTimePicker::mousePressEvent(QMouseEvent* e) {
-    // A press on the arrow drops the calendar down.
+    // A press on the arrow drops the calendar down, showing the year being typed.
+    completeYear();
     if (calendarPopup()) watchCalendar();
     QDateTimeEdit::mousePressEvent(e);
 }
@@ -185,8 +186,13 @@ bool TDateTimePicker::selectClickedPart(QMouseEvent* e) {
     QLineEdit* edit = lineEdit();
     // The caret first, where the click puts it: the date edit takes the part the caret lands in
     // (on a separator the one its own caret keys take); then that part is selected whole.
+    // The date edit shows the value again when the caret leaves a part still being typed: a
+    // year typed is read before.
+    const int year = typedYear();
     edit->setCursorPosition(edit->cursorPositionAt(e->position().toPoint()));
-    selectPart(std::clamp(partAtCaret(), 0, sectionCount() - 1));
+    const int part = std::clamp(partAtCaret(), 0, sectionCount() - 1);
+    if (year != 0) setYear(year);
+    selectPart(part);
     // In a window that is not active yet the focus comes after the click: see focusInEvent.
     clickedPart_ = hasFocus() ? -1 : currentSectionIndex();
     e->accept();
@@ -223,7 +229,15 @@ void TDateTimePicker::focusInEvent(QFocusEvent* e) {
 void TDateTimePicker::focusOutEvent(QFocusEvent* e) {
     focusEntry_.left(e);
     dayDigit_ = -1;
+    // Before the date edit takes the text back to the value.
+    completeYear();
     QDateTimeEdit::focusOutEvent(e);
+}
+
+bool TDateTimePicker::focusNextPrevChild(bool next) {
+    // Tab moves to the next part, or out of the picker after the last.
+    completeYear();
+    return QDateTimeEdit::focusNextPrevChild(next);
 }
 
 void TDateTimePicker::hideEvent(QHideEvent* e) {
@@ -232,21 +246,103 @@ void TDateTimePicker::hideEvent(QHideEvent* e) {
 }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* e) {
-    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
-        // The part before or after the current one, whole; none beyond the first or the last.
-        // (The date edit would move the caret by one character.)
-        dayDigit_ = -1;
-        const int step = e->key() == Qt::Key_Left ? -1 : 1;
-        selectPart(std::clamp(partAtCaret() + step, 0, sectionCount() - 1));
+    const int key = e->key();
+    // Shift makes no difference: parts are selected whole, never characters.
+    const bool plain =
+        (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+    if (plain && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home ||
+                  key == Qt::Key_End)) {
+        // The part before or after the current one, none beyond the first or the last; the
+        // first or the last. (The date edit would move the caret by one character, or to an
+        // end, and select characters with Shift.) What is being typed is the value first.
+        finishTyping();
+        const int last = sectionCount() - 1;
+        int part = key == Qt::Key_Home ? 0 : last;
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+            part = std::clamp(partAtCaret() + (key == Qt::Key_Left ? -1 : 1), 0, last);
+        selectPart(part);
         e->accept();
         return;
     }
-    if (typeDayDigit(e)) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) finishTyping();
+    if (typeDayDigit(e) || typeYearDigit(e)) {
         e->accept();
         return;
     }
     QDateTimeEdit::keyPressEvent(e);
+    // A separator typed moves on to the next part too.
+    if (currentSection() != YearSection) completeYear();
+}
+
+void TDateTimePicker::finishTyping() {
+    // As when the part is left: a year of two digits is completed, the date edit takes the
+    // rest (a year of one or three digits shows the year before). The part stays selected.
+    dayDigit_ = -1;
+    const int part = std::clamp(partAtCaret(), 0, sectionCount() - 1);
+    if (!completeYear()) interpretText();
+    selectPart(part);
+}
+
+bool TDateTimePicker::typeYearDigit(QKeyEvent* e) {
+    const QString typed = e->text();
+    if (typed.size() != 1 || typed[0] < u'0' || typed[0] > u'9' ||
+        (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ||
+        currentSection() != YearSection || !displayFormat().contains(QLatin1String("yyyy")))
+        return false;
+    QLineEdit* edit = lineEdit();
+    const QString year = sectionText(YearSection);
+    QString text = edit->text();
+    int at = edit->cursorPosition();
+    if (edit->hasSelectedText() && edit->selectedText() == year) {
+        // The first digit, over the whole year.
+        at = edit->selectionStart();
+        text.remove(at, static_cast<int>(year.size()));
+    } else if (edit->hasSelectedText() || year.size() != 1 || at == 0 || !text[at - 1].isDigit()) {
+        // Not the second digit, just after the first.
+        return false;
+    }
+    text.insert(at, typed);
+    QDateTimeEdit::keyPressEvent(e);
+    if (edit->text() == text) return true;
+    // Shown as typed, past the date edit's check of the text.
+    const QValidator* validator = edit->validator();
+    edit->setValidator(nullptr);
+    edit->setText(text);
+    edit->setCursorPosition(at + 1);
+    edit->setValidator(validator);
+    return true;
+}
+
+int TDateTimePicker::typedYear() const {
+    if (!displayFormat().contains(QLatin1String("yyyy"))) return 0;
+    const QString typed = sectionText(YearSection);
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (typed.size() != 2 || !digit(typed[0]) || !digit(typed[1])) return 0;
+    int thisYear = 0, month = 0, day = 0;
+    rt::decodeDate(rt::now(), thisYear, month, day);
+    // The year ending in the two digits within fifty years of this one; at fifty, the one
+    // before it.
+    int year = thisYear - thisYear % 100 + typed.toInt();
+    if (year < thisYear - 50)
+        year += 100;
+    else if (year >= thisYear + 50)
+        year -= 100;
+    return year;
+}
+
+void TDateTimePicker::setYear(int year) {
+    const QDate shown = date();
+    const int days = QDate(year, shown.month(), 1).daysInMonth();
+    QDateTimeEdit::setDate(QDate(year, shown.month(), std::min(shown.day(), days)));
+}
+
+bool TDateTimePicker::completeYear() {
+    const int year = typedYear();
+    if (year == 0) return false;
+    const int part = partAtCaret();
+    setYear(year);
+    selectPart(std::clamp(part, 0, sectionCount() - 1));
+    return true;
 }
 
 bool TDateTimePicker::typeDayDigit(QKeyEvent* e) {

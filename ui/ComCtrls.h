@@ -15,9 +15,12 @@ namespace ui {
 // OnChange fires when the user changes the value; OnDropDown and OnCloseUp when the calendar
 // opens and closes. A click in the text selects the part under the pointer (day, month, year,
 // hour, minute, second), so that typed digits replace it, as after Tab or the Up key; Left and
-// Right select the part before or after it. It takes the focus as an edit does (FocusEntry):
-// entered other than by the mouse, or in a window opened again, it selects its first part.
-// The digits of a day stay in the day: one past the end of the month gives its last day.
+// Right select the part before or after it, Home the first and End the last, with Shift as
+// without: it selects parts, never characters. It takes the focus as an edit does
+// (FocusEntry): entered other than by the mouse, or in a window opened again, it selects its
+// first part. The digits of a day stay in the day: one past the end of the month gives its
+// last day. A year typed with two digits is the year ending in them nearest to this one, once
+// the year is left or Enter is pressed.
 class TDateTimePicker : public QDateTimeEdit, public TControl {
 public:
     explicit TDateTimePicker(QWidget* parent = nullptr);
@@ -57,9 +60,11 @@ public:
 
     void applyColor() override;
     void loaded() override;
+    void finishTyping() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -80,8 +85,21 @@ private:
     int partAtCaret() const;
     // Selects part i whole (0 the first).
     void selectPart(int i);
-    // A digit typed into the day; true when it took the key.
+    // A digit typed into the day; true when it took the key. Qt's date edit takes a 3 typed
+    // into the day of February for the whole day and sends the next digit on to the month.
     bool typeDayDigit(QKeyEvent* e);
+    // A digit typed into the year; true when it took the key. Qt's date edit refuses the first
+    // two digits of a year outside its range of years (05, 15) and turns a first 0 into 0000;
+    // here they stay as typed.
+    bool typeYearDigit(QKeyEvent* e);
+    // The year ending in the two digits typed into the year nearest to the current one; 0 when
+    // the year shows no two digits being typed.
+    int typedYear() const;
+    // The year of the date shown; a day the month has not then gives its last day.
+    void setYear(int year);
+    // The year typed with two digits becomes the value, and the part the caret was in is
+    // selected again; true when there was one.
+    bool completeYear();
     rt::TDateTime value_ = 0;
     Kind kind_ = Kind::dtkDate;
     DateFormat dateFormat_ = DateFormat::dfShort;
@@ -114,8 +132,6 @@ public:
     // The text as typed, literals included, blanks for empty optional places removed.
     QString Text() const;
     void setText(const QString& t);
-    // The text with the blank characters as shown.
-    QString EditText() const { return displayText(); }
 
 private:
     QString editMask_;

@@ -443,7 +443,8 @@ bool TControl::dispatchKeyPress(QObject* source, QKeyEvent* e) {
             return true;
         }
     }
-    if (key == vk::Return && !wantsReturn() && w) {
+    if (key == vk::Return && !wantsReturn() && w && w->defaultButton()) {
+        finishTyping();
         if (w->clickDefaultButton()) return true;
     }
     return false;

@@ -144,6 +144,9 @@ public:
     // Whether Enter is the control's own key (buttons, multi-line memos): else it clicks the
     // window's default button.
     virtual bool wantsReturn() const { return false; }
+    // Before Enter clicks the default button: what is being typed becomes the control's value,
+    // as when the field is left.
+    virtual void finishTyping() {}
     // Also watch the events of an inner widget (the edit of a combo box, a memo's viewport).
     void addEventSource(QWidget* inner);
 

@@ -1,3 +1,5 @@
+#include <QCalendarWidget>
+
 #include "TestSupport.h"
 #include "converters/Time.h"
 #include "runtime/DateTime.h"
@@ -144,6 +146,45 @@ TEST_F(TimeSpanFromTheHubTest, ADayPastTheMonthsEndGivesItsLastDay) {
     EXPECT_EQ(rt::dateOf(TimeF->FromThisTime->DateTime()), rt::encodeDate(2024, 2, 29));
     EXPECT_EQ(spanAfterACalendarCloses(),
               QStringLiteral("0 Year(s) 7 Month(s) 28 Day(s) 22 Hours(s) 36 Minute(s) "));
+}
+
+// End selects the last part whole, and the digits typed then replace the year.
+TEST_F(TimeSpanFromTheHubTest, EndSelectsTheYear) {
+    qvtest::clickPickerCharacter(TimeF->ToThisTime, 0);
+    QTest::keyClick(TimeF->ToThisTime, Qt::Key_End);
+    EXPECT_EQ(qvtest::pickerEdit(TimeF->ToThisTime)->selectedText(), QStringLiteral("2020"));
+    QTest::keyClicks(TimeF->ToThisTime, QStringLiteral("2022"));
+    EXPECT_EQ(TimeF->ToThisTime->Text(), QStringLiteral("28/10/2022"));
+    EXPECT_EQ(spanAfterACalendarCloses(),
+              QStringLiteral("1 Year(s) 11 Month(s) 29 Day(s) 22 Hours(s) 51 Minute(s) "));
+}
+
+// A year typed with two digits is the year ending in them nearest to the current one once the
+// picker is left, and the next span is computed from it.
+TEST_F(TimeSpanFromTheHubTest, ATwoDigitYearIsTheNearestYear) {
+    rt::setClock([] { return rt::encodeDate(2026, 12, 17) + 0.5; });
+    struct Restore {
+        ~Restore() { rt::setClock(nullptr); }
+    } restore;
+    qvtest::clickPickerCharacter(TimeF->FromThisTime, 6);
+    QTest::keyClicks(TimeF->FromThisTime, QStringLiteral("19"));
+    QTest::keyClick(TimeF->FromThisTime, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), TimeF->meFTime);
+    EXPECT_EQ(TimeF->FromThisTime->Text(), QStringLiteral("28/10/2019"));
+    // A press on the calendar's button leaves the year too: the calendar shows the year
+    // typed, and the span computed when it closes is from it.
+    ui::TDateTimePicker* to = TimeF->ToThisTime;
+    qvtest::clickPickerCharacter(to, 6);
+    QTest::keyClicks(to, QStringLiteral("22"));
+    QTest::mouseClick(to, Qt::LeftButton, {}, QPoint(to->width() - 6, to->height() / 2));
+    auto* calendar = to->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->window()->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2022, 10, 28));
+    EXPECT_EQ(to->Text(), QStringLiteral("28/10/2022"));
+    qvtest::pressKey(calendar, Qt::Key_Escape);
+    EXPECT_EQ(TimeF->TimeSpanResult->Caption(),
+              QStringLiteral("3 Year(s) 0 Month(s) 0 Day(s) 6 Hours(s) 33 Minute(s) "));
 }
 
 }  // namespace

@@ -73,6 +73,67 @@ TEST_F(PrayerTimesDateClickTest, LeftAndRightSelectTheNeighbouringPart) {
     EXPECT_EQ(rt::dateOf(w->lastDate), rt::encodeDate(2031, 7, 9));
 }
 
+// Home and End select the first and the last part whole, and Shift+Left and Shift+Right the
+// part before or after the selected one, as without Shift; typed digits then replace that part.
+TEST_F(PrayerTimesDateClickTest, HomeEndAndShiftedArrowsSelectAPartWhole) {
+    struct Step {
+        int character;  // clicked first
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString selected;
+        QString typed;
+        QString text;
+    };
+    for (const Step& step : {Step{3, Qt::Key_Home, {}, "19", "05", "05-08-2022"},
+                             Step{3, Qt::Key_End, {}, "2022", "2030", "19-08-2030"},
+                             Step{0, Qt::Key_Right, Qt::ShiftModifier, "08", "03", "19-03-2022"},
+                             Step{6, Qt::Key_Left, Qt::ShiftModifier, "08", "11", "19-11-2022"}}) {
+        SCOPED_TRACE(step.text.toStdString());
+        qvtest::pickDate(w->deDate, 2022, 8, 19);
+        ASSERT_EQ(w->deDate->Text(), QStringLiteral("19-08-2022"));
+        qvtest::clickPickerCharacter(w->deDate, step.character);
+        QTest::keyClick(w->deDate, step.key, step.modifiers);
+        EXPECT_EQ(dateEdit()->selectedText(), step.selected);
+        QTest::keyClicks(w->deDate, step.typed);
+        EXPECT_EQ(w->deDate->Text(), step.text);
+    }
+    qvtest::click(w->bCalcPTimes);
+    EXPECT_EQ(rt::dateOf(w->lastDate), rt::encodeDate(2022, 11, 19));
+}
+
+// A year typed with two digits is the year ending in them nearest to the current one (2020
+// here) when the report is asked for, by the button or by Enter in the picker; a year of one
+// digit shows the year picked before again, and the report is for that.
+TEST_F(PrayerTimesDateClickTest, ATwoDigitYearIsTheNearestYear) {
+    struct Step {
+        QString typed;
+        bool enter;  // Enter in the picker, else a click on the button
+        QString text;
+        int year;
+    };
+    for (const Step& step :
+         {Step{"24", false, "19-08-2024", 2024}, Step{"97", true, "19-08-1997", 1997},
+          Step{"05", false, "19-08-2005", 2005}, Step{"1", true, "19-08-2022", 2022}}) {
+        SCOPED_TRACE(step.typed.toStdString());
+        qvtest::pickDate(w->deDate, 2022, 8, 19);
+        qvtest::clickPickerCharacter(w->deDate, 6);
+        QTest::keyClicks(w->deDate, step.typed);
+        if (step.enter) {
+            QTest::keyClick(w->deDate, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), w->deDate);
+            EXPECT_EQ(dateEdit()->selectedText(), step.text.right(4));
+        } else {
+            qvtest::click(w->bCalcPTimes);
+        }
+        EXPECT_EQ(w->deDate->Text(), step.text);
+        EXPECT_EQ(rt::dateOf(w->lastDate), rt::encodeDate(step.year, 8, 19));
+        ASSERT_FALSE(w->mPTimes->Lines().isEmpty());
+        EXPECT_TRUE(w->mPTimes->Lines().first().startsWith(
+            QStringLiteral("Prayer times for date 8/19/%1 ").arg(step.year)))
+            << w->mPTimes->Lines().first().toStdString();
+    }
+}
+
 // A day typed past the end of the month gives the month's last day; the month stays.
 TEST_F(PrayerTimesDateClickTest, ADayPastTheMonthsEndGivesItsLastDay) {
     w->deDate->setDate(rt::encodeDate(2024, 2, 10));
