@@ -45,12 +45,10 @@ public:
     // Returns the signed decimal degrees and writes them into the Degree group.
     double DmsToDecimal(double degrees, double minutes, double seconds, QChar direction);
     // Writes the minute form, selects the direction as its letter and builds its summary text
-    // (gpsSummary).
+    // (gpsSummary_).
     void DecimalToGps(double decimalDegrees, QChar direction);
     // Writes the second form with its summary and selects the direction as its letter.
     void GpsToDms(double degrees, double minutes, double minuteDecimals, QChar direction);
-
-    const QString& gpsSummary() const { return gpsSummary_; }
 
 protected:
     void bindComponents(ui::Binder& b) override;

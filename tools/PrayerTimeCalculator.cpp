@@ -72,10 +72,12 @@ int wholeToInt(Real whole) {
 // method made for any size, which costs several times the function itself. Below 64 the
 // nearest multiple of pi/2 is taken off here instead, in three parts of pi/2 of 58 bits each
 // (Cody and Waite): the products with the first two and the first difference are exact, so
-// the remainder is the one the library finds, to its last bit. The library then takes it as
-// it is within pi/4, and the quarter turns are a change of function and sign. The library
-// also carries the remainder's bits beyond the last one into its polynomial; without them a
-// result can differ from its own by one unit in the last place of the long double.
+// the remainder is the one the library finds, to its last bit, but very near a multiple of
+// pi/2 (remainders between about 2^-51 and 2^-42, as for the radians of 1170 degrees), where
+// it can be one rounding off. The library then takes it as it is within pi/4, and the
+// quarter turns are a change of function and sign. The library also carries the remainder's
+// bits beyond the last one into its polynomial. So a result can differ from the library's by
+// one unit in the last place of the long double: faithful, not always the library's own.
 constexpr bool ReducesHere = std::numeric_limits<Real>::digits == 64;
 constexpr Real QuarterPi = 0.78539816339744830961566L;
 constexpr Real TwoOverPi = 0.63661977236758134307554L;

@@ -50,7 +50,6 @@ public:
     int SelStart() const;
     void setSelStart(int start);
     int SelLength() const;
-    QString SelText() const { return selectedText(); }
     void SelectAll() { selectAll(); }
 
     TNotifyEvent OnChange;

@@ -60,7 +60,6 @@ public:
     void setActivePage(TTabSheet* sheet);
     QString activePageName() const;
     void setActivePageName(const QString& name);
-    int TabIndex() const { return currentIndex(); }
 
     TNotifyEvent OnChange;
 
@@ -78,7 +77,6 @@ public:
     static const ClassInfo& classInfo();
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
-    TPageControl* PageControl() const { return pageControl_; }
     void setPageControl(TPageControl* pc) { pageControl_ = pc; }
     // A page fills its page control; its own bounds are not set by a definition.
     void setBounds(int, int, int, int) override {}

@@ -29,7 +29,6 @@ public:
     void setStyle(const QStringList& style);
     bool bold() const { return bold_; }
     void setBold(bool on);
-    bool italic() const { return italic_; }
     TColor Color() const { return color_; }
     void setColor(TColor color);
     int Charset() const { return charset_; }

@@ -977,6 +977,23 @@ QString serveEnding(prayertest::FakeService& service, const DetectEnding& e) {
     return QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
 }
 
+// The ending's own messages: the window's JSON message for a reply that is not JSON, the
+// application's error dialog for a refusal or a time-out, nothing for the others.
+void expectEndingMessages(const DetectEnding& e, const ui::DialogRecorder& dialogs) {
+    const QStringList shown = dialogs.texts(ui::DialogCall::Kind::ShowMessage);
+    if (e.jsonMessage) {
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(JsonError)) << shown[0].toStdString();
+    } else {
+        EXPECT_TRUE(shown.isEmpty()) << qvtest::joined(shown);
+    }
+    EXPECT_EQ(dialogs.errors().size(), e.error ? 1 : 0) << qvtest::joined(dialogs.errors());
+    if (e.silent) {
+        EXPECT_EQ(dialogs.errors(),
+                  QStringList{"The geolocation service did not answer within 0.2 seconds."});
+    }
+}
+
 // Detect is pressed from the keyboard; while the window waits for the reply the user presses
 // Space, or clicks into the latitude. The Space reaches Detect, which runs no second request
 // and no other button; when the request ends, however it ends, the focus is where the user
@@ -1048,19 +1065,7 @@ TEST_F(SettingsTest, DetectWhileItWaits) {
             EXPECT_EQ(w->sbLC->Visible(), e.found);
             EXPECT_EQ(w->sgCity->Cells(0, 0),
                       QString::fromUtf8(e.found ? "Al Fahaheel" : "before"));
-            const QStringList shown = messages();
-            if (e.jsonMessage) {
-                ASSERT_EQ(shown.size(), 1);
-                EXPECT_TRUE(shown[0].startsWith(JsonError)) << shown[0].toStdString();
-            } else {
-                EXPECT_TRUE(shown.isEmpty()) << qvtest::joined(shown);
-            }
-            EXPECT_EQ(dialogs.errors().size(), e.error ? 1 : 0) << qvtest::joined(dialogs.errors());
-            if (e.silent) {
-                EXPECT_EQ(
-                    dialogs.errors(),
-                    QStringList{"The geolocation service did not answer within 0.2 seconds."});
-            }
+            expectEndingMessages(e, dialogs);
 
             // The next Space goes where the user left the focus: on Detect it detects again,
             // in the latitude it starts nothing.
@@ -1162,14 +1167,7 @@ TEST_F(SettingsTest, LoadLocationPressedWhileDetectWaitsRunsAfterIt) {
         EXPECT_EQ(w->cbCountry->Text(), QStringLiteral("Kuwait"));
         EXPECT_EQ(w->cbCity->Text(), QStringLiteral("Al Jahra"));
         // The ending's own message, shown before the load.
-        const QStringList shown = messages();
-        if (e.jsonMessage) {
-            ASSERT_EQ(shown.size(), 1);
-            EXPECT_TRUE(shown[0].startsWith(JsonError)) << shown[0].toStdString();
-        } else {
-            EXPECT_TRUE(shown.isEmpty()) << qvtest::joined(shown);
-        }
-        EXPECT_EQ(dialogs.errors().size(), e.error ? 1 : 0) << qvtest::joined(dialogs.errors());
+        expectEndingMessages(e, dialogs);
         EXPECT_EQ(probe.seen, QList<QList<QStringList>>(e.jsonMessage || e.error ? 1 : 0, before));
         service.onRequest = nullptr;
     }
