@@ -22,6 +22,11 @@ void JsonWindow::load(const QByteArray& json) {
     ui::loadWindowDefinition(this, b, QJsonDocument::fromJson(json).object());
 }
 
+OtherWindow::OtherWindow() : JsonWindow(QStringLiteral("TOtherWindow"), QStringLiteral("Other")) {
+    load(R"({"class": "TOtherWindow", "name": "Other", "ClientWidth": 100, "ClientHeight": 40,
+             "controls": []})");
+}
+
 void processEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }

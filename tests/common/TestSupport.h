@@ -72,6 +72,12 @@ protected:
     void load(const QByteArray& json);
 };
 
+// A window without controls, to make active in place of the one a test uses.
+class OtherWindow : public JsonWindow {
+public:
+    OtherWindow();
+};
+
 // A test with a dialog recorder installed and windows that it creates and destroys itself.
 class WindowTest : public ::testing::Test {
 protected:

@@ -189,19 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
         DayRow{"DayLastFebruary31", feb10, "dtpDayLast", 8, "31", "", "2023-02-28"}),
     qvtest::RowName{});
 
-}  // namespace
-
-namespace {
-
-// Another window to make active, so that the picker's window loses the focus.
-class OtherWindow : public qvtest::JsonWindow {
-public:
-    OtherWindow() : qvtest::JsonWindow(QStringLiteral("TOtherWindow"), QStringLiteral("Other")) {
-        load(R"({"class": "TOtherWindow", "name": "Other", "ClientWidth": 100, "ClientHeight": 40,
-                 "controls": []})");
-    }
-};
-
 // How the year part is left after its digits.
 struct Leaving {
     const char* name;
@@ -267,7 +254,7 @@ protected:
 TEST_P(DateTimePickerYearTest, TwoDigitsGiveTheNearestYear) {
     const YearRow& row = GetParam();
     PickerWindow w(pickersAt(QString::fromLatin1(row.dateTime)));
-    OtherWindow other;
+    qvtest::OtherWindow other;
     qvtest::showAndActivate(&w);
     auto* picker = w.findChild<ui::TDateTimePicker*>(QLatin1String(row.picker));
     ASSERT_NE(picker, nullptr);

@@ -37,14 +37,6 @@ protected:
     }
 };
 
-class OtherWindow : public qvtest::JsonWindow {
-public:
-    OtherWindow() : qvtest::JsonWindow(QStringLiteral("TOtherWindow"), QStringLiteral("Other")) {
-        load(R"({"class": "TOtherWindow", "name": "Other", "ClientWidth": 100, "ClientHeight": 40,
-                 "controls": []})");
-    }
-};
-
 // What happens between typing into a field and typing into it again.
 struct AwayRow {
     const char* name;
@@ -117,7 +109,7 @@ TEST_P(ReopenedWindowTest, TypingIntoTheFieldItComesBackTo) {
     for (const Field& f :
          {Field{"edit", false, "5000", "4000"}, Field{"combo box", true, "245", "185"}}) {
         SCOPED_TRACE(f.name);
-        OtherWindow other;  // made first, the program's main window: closing it would quit
+        qvtest::OtherWindow other;  // made first, the program's main window: closing it would quit
         ReopenProbe w;
         qvtest::showAndActivate(&w);
         ASSERT_TRUE(w.eRpm->hasFocus());
@@ -139,7 +131,7 @@ TEST_P(ReopenedWindowTest, TypingIntoTheFieldItComesBackTo) {
 // opening; a window that stayed open keeps the part the user chose.
 TEST_P(ReopenedWindowTest, TypingIntoThePickerItComesBackTo) {
     const AwayRow& row = GetParam();
-    OtherWindow other;
+    qvtest::OtherWindow other;
     ReopenProbe w;
     qvtest::showAndActivate(&w);
     qvtest::clickPickerCharacter(w.dtpDate, 3);
@@ -162,7 +154,7 @@ class ReopenedSelectionTest : public qvtest::WindowTest {};
 // Whatever part of its text was selected before the close, the field the window comes back to
 // selects all of it: typing replaces the whole text.
 TEST_F(ReopenedSelectionTest, APartSelectedBeforeTheCloseGivesWayToTheWholeText) {
-    OtherWindow other;
+    qvtest::OtherWindow other;
     ReopenProbe w;
     qvtest::showAndActivate(&w);
     // The box's completed tail.
