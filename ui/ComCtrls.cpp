@@ -265,7 +265,7 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) finishTyping();
-    if (typeDayDigit(e) || typeYearDigit(e)) {
+    if (typeDayDigit(e) || typeIntoYear(e)) {
         e->accept();
         return;
     }
@@ -283,32 +283,40 @@ void TDateTimePicker::finishTyping() {
     selectPart(part);
 }
 
-bool TDateTimePicker::typeYearDigit(QKeyEvent* e) {
+bool TDateTimePicker::typeIntoYear(QKeyEvent* e) {
     const QString typed = e->text();
-    if (typed.size() != 1 || typed[0] < u'0' || typed[0] > u'9' ||
-        (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ||
+    const bool digit = typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9';
+    const bool back = e->key() == Qt::Key_Backspace;
+    if ((!digit && !back) || (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ||
         currentSection() != YearSection || !displayFormat().contains(QLatin1String("yyyy")))
         return false;
     QLineEdit* edit = lineEdit();
     const QString year = sectionText(YearSection);
     QString text = edit->text();
     int at = edit->cursorPosition();
-    if (edit->hasSelectedText() && edit->selectedText() == year) {
+    const bool afterDigit = !edit->hasSelectedText() && at > 0 && text[at - 1].isDigit();
+    if (digit && edit->hasSelectedText() && edit->selectedText() == year) {
         // The first digit, over the whole year.
         at = edit->selectionStart();
-        text.remove(at, static_cast<int>(year.size()));
-    } else if (edit->hasSelectedText() || year.size() != 1 || at == 0 || !text[at - 1].isDigit()) {
-        // Not the second digit, just after the first.
+        text.replace(at, static_cast<int>(year.size()), typed);
+        ++at;
+    } else if (digit && afterDigit && year.size() == 1) {
+        // The second digit, just after the first.
+        text.insert(at, typed);
+        ++at;
+    } else if (back && afterDigit && year.size() == 2) {
+        // The second digit taken back.
+        text.remove(--at, 1);
+    } else {
         return false;
     }
-    text.insert(at, typed);
     QDateTimeEdit::keyPressEvent(e);
     if (edit->text() == text) return true;
     // Shown as typed, past the date edit's check of the text.
     const QValidator* validator = edit->validator();
     edit->setValidator(nullptr);
     edit->setText(text);
-    edit->setCursorPosition(at + 1);
+    edit->setCursorPosition(at);
     edit->setValidator(validator);
     return true;
 }

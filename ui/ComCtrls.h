@@ -88,10 +88,10 @@ private:
     // A digit typed into the day; true when it took the key. Qt's date edit takes a 3 typed
     // into the day of February for the whole day and sends the next digit on to the month.
     bool typeDayDigit(QKeyEvent* e);
-    // A digit typed into the year; true when it took the key. Qt's date edit refuses the first
-    // two digits of a year outside its range of years (05, 15) and turns a first 0 into 0000;
-    // here they stay as typed.
-    bool typeYearDigit(QKeyEvent* e);
+    // A digit typed into the year, or Backspace after its second; true when it took the key.
+    // Qt's date edit refuses the first two digits of a year outside its range of years (05,
+    // 15) and turns a lone first 0 into 0000; here they stay as typed.
+    bool typeIntoYear(QKeyEvent* e);
     // The year ending in the two digits typed into the year nearest to the current one; 0 when
     // the year shows no two digits being typed.
     int typedYear() const;

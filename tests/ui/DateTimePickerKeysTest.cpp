@@ -309,6 +309,9 @@ INSTANTIATE_TEST_SUITE_P(
         YearRow{"OhFive", aug19, "dtpDate", 6, "05", leftKey, "19-08-2005", "08"},
         YearRow{"Fifteen", aug19, "dtpDate", 6, "15", leftKey, "19-08-2015", "08"},
         YearRow{"OhOh", aug19, "dtpDate", 6, "00", returnKey, "19-08-2000", "2000"},
+        // The second digit taken back and typed again.
+        YearRow{"OhFiveBackOhSix", aug19, "dtpDate", 6, "05\b6", leftKey, "19-08-2006", "08"},
+        YearRow{"FifteenBackSixteen", aug19, "dtpDate", 6, "15\b6", leftKey, "19-08-2016", "08"},
         YearRow{"FiftyBefore", aug19, "dtpDate", 6, "76", leftKey, "19-08-1976", "08"},
         YearRow{"FortyNineAfter", aug19, "dtpDate", 6, "75", leftKey, "19-08-2075", "08"},
         // One or three digits: the year before.
