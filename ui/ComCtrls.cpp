@@ -26,6 +26,19 @@ QDateTime toQDateTime(rt::TDateTime v) {
     return QDateTime(QDate(y, m, d), QTime(h, n, s, ms));
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The digit a key types (Shift and the keypad allowed), or -1.
+int typedDigit(const QKeyEvent* e) {
+    const QString typed = e->text();
+    if (typed.size() != 1 || !isAsciiDigit(typed[0]) ||
+        (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return -1;
+    return typed[0].digitValue();
+}
+
 rt::TDateTime fromQDateTime(const QDateTime& q) {
     const QDate d = q.date();
     const QTime t = q.time();
@@ -191,7 +204,7 @@ bool TDateTimePicker::selectClickedPart(QMouseEvent* e) {
     const int year = typedYear();
     edit->setCursorPosition(edit->cursorPositionAt(e->position().toPoint()));
     const int part = std::clamp(partAtCaret(), 0, sectionCount() - 1);
-    if (year != 0) setYear(year);
+    if (year != 0) showDate(year, date().month(), date().day());
     selectPart(part);
     // In a window that is not active yet the focus comes after the click: see focusInEvent.
     clickedPart_ = hasFocus() ? -1 : currentSectionIndex();
@@ -285,10 +298,11 @@ void TDateTimePicker::finishTyping() {
 
 bool TDateTimePicker::typeIntoYear(QKeyEvent* e) {
     const QString typed = e->text();
-    const bool digit = typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9';
-    const bool back = e->key() == Qt::Key_Backspace;
-    if ((!digit && !back) || (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ||
-        currentSection() != YearSection || !displayFormat().contains(QLatin1String("yyyy")))
+    const bool digit = typedDigit(e) >= 0;
+    const bool back = e->key() == Qt::Key_Backspace &&
+                      !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if ((!digit && !back) || currentSection() != YearSection ||
+        !displayFormat().contains(QLatin1String("yyyy")))
         return false;
     QLineEdit* edit = lineEdit();
     const QString year = sectionText(YearSection);
@@ -324,8 +338,7 @@ bool TDateTimePicker::typeIntoYear(QKeyEvent* e) {
 int TDateTimePicker::typedYear() const {
     if (!displayFormat().contains(QLatin1String("yyyy"))) return 0;
     const QString typed = sectionText(YearSection);
-    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    if (typed.size() != 2 || !digit(typed[0]) || !digit(typed[1])) return 0;
+    if (typed.size() != 2 || !isAsciiDigit(typed[0]) || !isAsciiDigit(typed[1])) return 0;
     int thisYear = 0, month = 0, day = 0;
     rt::decodeDate(rt::now(), thisYear, month, day);
     // The year ending in the two digits within fifty years of this one; at fifty, the one
@@ -338,17 +351,15 @@ int TDateTimePicker::typedYear() const {
     return year;
 }
 
-void TDateTimePicker::setYear(int year) {
-    const QDate shown = date();
-    const int days = QDate(year, shown.month(), 1).daysInMonth();
-    QDateTimeEdit::setDate(QDate(year, shown.month(), std::min(shown.day(), days)));
+void TDateTimePicker::showDate(int year, int month, int day) {
+    QDateTimeEdit::setDate(QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth())));
 }
 
 bool TDateTimePicker::completeYear() {
     const int year = typedYear();
     if (year == 0) return false;
     const int part = partAtCaret();
-    setYear(year);
+    showDate(year, date().month(), date().day());
     selectPart(std::clamp(part, 0, sectionCount() - 1));
     return true;
 }
@@ -356,18 +367,11 @@ bool TDateTimePicker::completeYear() {
 bool TDateTimePicker::typeDayDigit(QKeyEvent* e) {
     const int pending = dayDigit_;
     dayDigit_ = -1;
-    const QString typed = e->text();
-    if (typed.size() != 1 || typed[0] < u'0' || typed[0] > u'9' ||
-        (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) ||
-        currentSection() != DaySection)
-        return false;
-    const int digit = typed[0].digitValue();
+    const int digit = typedDigit(e);
+    if (digit < 0 || currentSection() != DaySection) return false;
     QLineEdit* edit = lineEdit();
     const QDate shown = date();
-    const auto setDay = [&](int day) {
-        QDateTimeEdit::setDate(
-            QDate(shown.year(), shown.month(), std::min(day, shown.daysInMonth())));
-    };
+    const auto setDay = [&](int day) { showDate(shown.year(), shown.month(), day); };
     if (pending >= 0 && edit->text() == dayText_ && edit->cursorPosition() == dayCaret_ &&
         !edit->hasSelectedText()) {
         // The second digit: a day no month has is refused, as the date edit refuses it.

@@ -95,8 +95,8 @@ private:
     // The year ending in the two digits typed into the year nearest to the current one; 0 when
     // the year shows no two digits being typed.
     int typedYear() const;
-    // The year of the date shown; a day the month has not then gives its last day.
-    void setYear(int year);
+    // Shows the date; a day past the month's end gives its last day.
+    void showDate(int year, int month, int day);
     // The year typed with two digits becomes the value, and the part the caret was in is
     // selected again; true when there was one.
     bool completeYear();
