@@ -13,6 +13,9 @@ LocaleSettings& locale() {
 
 namespace {
 
+constexpr QChar ArabicDecimalSeparator = u'\u066B';
+constexpr QChar ArabicThousandSeparator = u'\u066C';
+
 enum class Field { None, Date, Time, Other };
 
 Field fieldOf(QChar c) {
@@ -185,6 +188,10 @@ LocaleSettings settingsFromQLocale(const QLocale& qtLocale) {
     if (decimal.size() == 1) s.decimalSeparator = decimal[0];
     const QString group = qtLocale.groupSeparator();
     if (group.size() == 1) s.thousandSeparator = group[0];
+    // Where Qt has the Arabic separators, the desktops the windows are made for write numbers
+    // with "." and "," (and Latin digits).
+    if (s.decimalSeparator == ArabicDecimalSeparator) s.decimalSeparator = u'.';
+    if (s.thousandSeparator == ArabicThousandSeparator) s.thousandSeparator = u',';
 
     const QString qtShortDate = qtLocale.dateFormat(QLocale::ShortFormat);
     const QString qtLongDate = qtLocale.dateFormat(QLocale::LongFormat);

@@ -169,7 +169,7 @@ void TfMPT::ComputePrayerTimesForDay() {
     computeDay(deDate->DateTime());
 }
 
-void TfMPT::computeDay(rt::TDateTime date) {
+bool TfMPT::computeDay(rt::TDateTime date) {
     try {
         // A failed day must not show the times of the day before.
         PrayerTimeCalculator.ResetPrayerResultTable();
@@ -202,10 +202,14 @@ void TfMPT::computeDay(rt::TDateTime date) {
             addLine(DayRule);
         }
         if (oneDayMode()) flushLines();
+        return true;
     } catch (const std::exception&) {
         // What was written before the failure stays.
-        if (oneDayMode()) flushLines();
-        ui::dialogs().showMessage(DbErrorMessage);
+        if (oneDayMode()) {
+            flushLines();
+            ui::dialogs().showMessage(DbErrorMessage);
+        }
+        return false;
     }
 }
 
@@ -215,10 +219,11 @@ void TfMPT::bCalcPTimesClick(QObject*) {
         ComputePrayerTimesForDay();
     } else {
         const rt::TDateTime start = deDate->Date();
+        bool failed = false;
         try {
             clearMemo();
             PrayerResultTable[MidnightNameEntry] = QStringLiteral("Midnight");
-            ComputePrayerTimesForDay();
+            failed = !computeDay(deDate->DateTime());
             const int days = dayCount(start);
             addLine(QStringLiteral("Prayer times for dates from ") + rt::dateToText(start) +
                     QStringLiteral(" to ") + rt::dateToText(start + days - 1) + locationText());
@@ -231,7 +236,7 @@ void TfMPT::bCalcPTimesClick(QObject*) {
             // after the table, is not redrawn for every row.
             rt::TDateTime day = deDate->Date();
             for (int i = 1; i <= dayCount(start); ++i) {
-                computeDay(day);
+                if (!computeDay(day)) failed = true;
                 QString row = rt::dateToText(rt::dateOf(day));
                 row.reserve(row.size() + 8 * 9);
                 for (int e = 1; e <= MidnightTextEntry; e += 2) {
@@ -248,6 +253,11 @@ void TfMPT::bCalcPTimesClick(QObject*) {
         }
         deDate->setDate(start);
         flushLines();
+        if (failed) {
+            // One message for the whole table, however many of its days failed.
+            mPTimes->show();
+            ui::dialogs().showMessage(DbErrorMessage);
+        }
     }
     mPTimes->show();
 }

@@ -50,8 +50,9 @@ protected:
 
 private:
     bool oneDayMode() const { return eDayCount->Text().isEmpty(); }
-    // One day's computation for that date and time.
-    void computeDay(rt::TDateTime date);
+    // One day's computation for that date and time; false when it failed. A failed day is
+    // reported at once in one-day mode; a table reports its failed days once, at its end.
+    bool computeDay(rt::TDateTime date);
     // The day count of a table from that start date: no more than MaxDayCount and no day
     // past the last one the calendar holds (31 December 9999).
     int dayCount(rt::TDateTime start) const;

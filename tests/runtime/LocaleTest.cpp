@@ -87,6 +87,34 @@ INSTANTIATE_TEST_SUITE_P(
                               "hh:nn:ss"}),
     RowName());
 
+struct SeparatorRow {
+    const char* name;
+    QChar decimalSeparator;
+    QChar thousandSeparator;
+};
+QVTEST_PRINTS_NAME(SeparatorRow);
+
+class NumberSeparators : public testing::TestWithParam<SeparatorRow> {};
+
+// The separators a locale's numbers are read and written with; Qt's Arabic ones (U+066B,
+// U+066C) are "." and "," as the desktops the windows are made for have them.
+TEST_P(NumberSeparators, AreTheLocalesWithLatinPunctuation) {
+    const SeparatorRow& row = GetParam();
+    const rt::LocaleSettings s = rt::settingsFromQLocale(QLocale(QString::fromUtf8(row.name)));
+    EXPECT_EQ(s.decimalSeparator, row.decimalSeparator);
+    EXPECT_EQ(s.thousandSeparator, row.thousandSeparator);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, NumberSeparators,
+    testing::Values(SeparatorRow{"C", u'.', u','}, SeparatorRow{"en_US", u'.', u','},
+                    SeparatorRow{"de_DE", u',', u'.'}, SeparatorRow{"fr_FR", u',', u'\u202F'},
+                    SeparatorRow{"tr_TR", u',', u'.'}, SeparatorRow{"ru_RU", u',', u'\u00A0'},
+                    SeparatorRow{"sv_SE", u',', u'\u00A0'}, SeparatorRow{"ar_SA", u'.', u','},
+                    SeparatorRow{"ar_EG", u'.', u','}, SeparatorRow{"fa_IR", u'.', u','},
+                    SeparatorRow{"ur_PK", u'.', u','}),
+    RowName());
+
 TEST(ScopedLocale, RestoresThePreviousSettings) {
     const rt::LocaleSettings before = rt::locale();
     {

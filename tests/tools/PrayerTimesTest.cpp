@@ -506,14 +506,53 @@ TEST_F(PrayerTimesTest, FailedDaysShowNoTimesOfEarlierDays) {
     fSettings->eTimeZone->setText(QStringLiteral("three"));
     qvtest::type(w->eDayCount, QStringLiteral("2"));
     calculate();
-    // Once for the computation before the header, once for every row.
-    EXPECT_EQ(messages(), QStringList({DbError, DbError, DbError}));
+    // One message for the table, not one for every day that failed.
+    EXPECT_EQ(messages(), QStringList{DbError});
     ASSERT_EQ(lines().size(), 12);
     EXPECT_EQ(
         lines()[6],
         QStringLiteral("Date \t\tFajr\tSunrise\tDhuhr\tAsr\tSunset\tMaghrib\tIsha\tMidnight"));
     EXPECT_EQ(lines()[8], QStringLiteral("14/06/2020\t\t\t\t\t\t\t\t"));
     EXPECT_EQ(lines()[9], QStringLiteral("15/06/2020\t\t\t\t\t\t\t\t"));
+}
+
+// However its days fail (a number that does not parse, a polar day without a midnight), a
+// table shows one message.
+TEST_F(PrayerTimesTest, OneMessageForAWholeTable) {
+    struct Case {
+        const char* name;
+        const char* latitude;
+        const char* longitude;
+        const char* timeZone;
+        int failedRows;
+    };
+    const Case cases[] = {
+        {"latitude with a letter", "29.0825x", "48.130278", "3", 40},
+        {"polar days", "70", "20", "2", 40},
+        {"every day good", "29.0825", "48.130278", "3", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        fSettings->eLatitude->setText(QString::fromUtf8(c.latitude));
+        fSettings->eLongitude->setText(QString::fromUtf8(c.longitude));
+        fSettings->eTimeZone->setText(QString::fromUtf8(c.timeZone));
+        w->deDate->setDate(rt::encodeDate(2020, 6, 1));
+        enterDayCount(QStringLiteral("40"));
+        calculate();
+        ASSERT_EQ(lines().size(), 8 + 40 + 2);
+        int emptyRows = 0;
+        for (int i = 8; i < 48; ++i) {
+            if (lines()[i].endsWith(QStringLiteral("\t\t"))) ++emptyRows;
+        }
+        if (c.failedRows == 0) {
+            EXPECT_TRUE(dialogs.calls.empty());
+            EXPECT_EQ(emptyRows, 0);
+        } else {
+            EXPECT_EQ(messages(), QStringList{DbError});
+            EXPECT_GE(emptyRows, 1);
+        }
+    }
 }
 
 TEST_F(PrayerTimesTest, FontMenuShortcuts) {
