@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "runtime/Locale.h"
+#include "runtime/Parse.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the x87 80-bit extended format");
@@ -120,6 +121,19 @@ QString floatText(long double value, QChar decimalSeparator) {
         put(g.d + e, g.count - e);
     }
     return QString(reinterpret_cast<const QChar*>(out), n);
+}
+
+QString localDecimals(const QString& pointText) {
+    const QChar separator = locale().decimalSeparator;
+    if (separator == u'.') return pointText;
+    QString text = pointText;
+    return text.replace(u'.', separator);
+}
+
+QString withDecimalSeparator(const QString& text, QChar from, QChar to) {
+    if (from == to || !isFloatText(text, from)) return text;
+    QString out = text;
+    return out.replace(from, to);
 }
 
 QString intText(qint64 value) {

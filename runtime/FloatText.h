@@ -12,6 +12,15 @@ namespace rt {
 QString floatText(long double value);
 QString floatText(long double value, QChar decimalSeparator);
 
+// The program's own number texts (its windows' default numbers, its tables, the numbers of
+// its files) are written with "." in its sources. Shown, they take the locale's decimal
+// separator, so that they read back as the number they are: localDecimals gives the text with
+// each "." in it so replaced ("4.88 6.94" becomes "4,88 6,94" under a decimal comma).
+QString localDecimals(const QString& pointText);
+// A text that is one number of the float parse's grammar written with the separator from, with
+// the separator to in its place; any other text as it is.
+QString withDecimalSeparator(const QString& text, QChar from, QChar to);
+
 // Integer texts as the windows write them.
 QString intText(qint64 value);
 // Upper-case hexadecimal without leading zeros; a negative value as 64-bit two's complement.

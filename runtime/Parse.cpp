@@ -88,6 +88,15 @@ bool extendedValue(const std::string& ascii, long double& value) {
     return true;
 }
 
+}  // namespace
+
+bool isFloatText(const QString& text, QChar decimalSeparator) {
+    std::string ascii;
+    return normaliseFloat(text, decimalSeparator, ascii);
+}
+
+namespace {
+
 bool parseExtended(const QString& text, long double& value) {
     std::string ascii;
     if (!normaliseFloat(text, locale().decimalSeparator, ascii)) return false;

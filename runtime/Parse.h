@@ -15,6 +15,10 @@ bool tryParseFloat(const QString& text, float& target);
 bool tryParseFloat(const QString& text, double& target);
 bool tryParseFloat(const QString& text, long double& target);
 
+// Whether text is one number of that grammar written with the given decimal separator,
+// whatever its magnitude.
+bool isFloatText(const QString& text, QChar decimalSeparator);
+
 // Throwing float parse (extended range): EConvertError "'%s' is not a valid floating point
 // value".
 long double parseFloat(const QString& text);

@@ -129,7 +129,7 @@ void TfGPS::GpsToDms(double degrees, double minutes, double minuteDecimals, QCha
     selectDirection(cbDMSDir, direction);
     DmsDirection = direction;
     leDD_MM_SS->setText(leDMSDD->Text() + QStringLiteral(" ") + leDMSMM->Text() +
-                        QStringLiteral(".") + rt::floatText(seconds.value()));
+                        rt::locale().decimalSeparator + rt::floatText(seconds.value()));
 }
 
 void TfGPS::BitBtn1Click(QObject*) {

@@ -7,6 +7,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/Ext.h"
+#include "runtime/FloatText.h"
 #include "runtime/Parse.h"
 #include "runtime/Text.h"
 
@@ -293,10 +294,10 @@ void TPrayerTimeCalculator::SelectHighLatitudeMethod(const QString& item) {
 }
 
 void TPrayerTimeCalculator::ApplyCustomMethodParams(CustomMethodTexts& texts) {
-    texts.ishaMinutes =
-        rt::lowerCase(texts.calculationMethod) == QLatin1String("umm al-qura, makkah")
-            ? QStringLiteral("90.0")
-            : QStringLiteral("1.0");
+    texts.ishaMinutes = rt::localDecimals(rt::lowerCase(texts.calculationMethod) ==
+                                                  QLatin1String("umm al-qura, makkah")
+                                              ? QStringLiteral("90.0")
+                                              : QStringLiteral("1.0"));
     CalculationMethodParams& row = methodTable[CustomMethod];
     try {
         dhuhrOffsetMinutes = parseDouble(texts.dhuhrMinutes);

@@ -23,6 +23,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/FloatText.h"
+#include "runtime/Locale.h"
 #include "runtime/Parse.h"
 #include "runtime/Rounding.h"
 #include "tools/LocationCard.h"
@@ -133,11 +134,18 @@ bool scalarText(const QJsonValue& v, QString& text) {
     }
 }
 
+// A coordinate given as text is written with "." by the service; the record keeps it with the
+// locale's decimal separator, as it keeps a coordinate given as a number.
+QString coordinateText(const QString& serviceText) {
+    return rt::withDecimalSeparator(serviceText, u'.', rt::locale().decimalSeparator);
+}
+
 // A coordinate is a number, or a text that reads as one where the program reads it back.
 bool hasCoordinate(const QJsonObject& reply, const char* key) {
     const QJsonValue v = reply.value(QLatin1String(key));
     double number = 0;
-    return v.isDouble() || (v.isString() && rt::tryParseFloat(v.toString(), number));
+    return v.isDouble() ||
+           (v.isString() && rt::tryParseFloat(coordinateText(v.toString()), number));
 }
 
 // The HTTP client's message without the access key.
@@ -548,7 +556,10 @@ void TfSettings::NHTTPReqRequestCompleted(int statusCode, const QByteArray& body
     const QJsonValue root(reply);
     for (const ReplyPath& path : replyPaths()) {
         QString text;
-        if (scalarText(follow(root, path.steps), text)) LocationRecord[path.slot] = text;
+        if (!scalarText(follow(root, path.steps), text)) continue;
+        const bool coordinate =
+            path.slot == LocationField::Latitude || path.slot == LocationField::Longitude;
+        LocationRecord[path.slot] = coordinate ? coordinateText(text) : text;
     }
 
     using namespace LocationField;

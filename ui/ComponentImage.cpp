@@ -97,7 +97,7 @@ IntegerRange integerRange(const ClassInfo* owner, const QString& name) {
 
 class Writer {
 public:
-    explicit Writer(QByteArray& out) : out_(out) {}
+    Writer(QByteArray& out, const TextMapping& mapping) : out_(out), mapping_(mapping) {}
 
     void component(QObject* obj) {
         const ClassInfo* cls = classOf(obj);
@@ -237,18 +237,21 @@ private:
                 continue;
             }
             if (!p.get) continue;
-            shortString(prefix + p.name);
-            value(p, p.get(obj));
+            const QString path = prefix + p.name;
+            shortString(path);
+            const QVariant v = p.get(obj);
+            value(p, p.kind == PropKind::Text && mapping_ ? mapping_(path, v.toString()) : v);
         }
     }
 
     QByteArray& out_;
+    const TextMapping& mapping_;
 };
 
 }  // namespace
 
-void writeComponentImage(QByteArray& out, QObject* component) {
-    Writer(out).component(component);
+void writeComponentImage(QByteArray& out, QObject* component, const TextMapping& mapping) {
+    Writer(out, mapping).component(component);
 }
 
 QByteArray componentImage(QObject* component) {
@@ -378,7 +381,7 @@ void ImageReader::readProperty(QObject* component, const QString& componentName,
             case PropKind::Text: {
                 QString s;
                 if (!textValue(type, s)) invalidValue();
-                value = s;
+                value = mapping_ ? mapping_(path, s) : s;
                 break;
             }
             case PropKind::Bool:

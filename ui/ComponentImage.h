@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace ui {
 
@@ -14,8 +15,13 @@ namespace ui {
 // mark. Window definitions of the platform use the same format; the program keeps its car
 // presets in it.
 
+// What a file keeps of a text property may differ from what its control shows (a number in the
+// file's notation): given the property's path ("Text", "EditLabel.Caption") and a text, the
+// text to write, or to apply when read.
+using TextMapping = std::function<QString(const QString& path, const QString& text)>;
+
 // Appends the image of a component (a registered class) to out.
-void writeComponentImage(QByteArray& out, QObject* component);
+void writeComponentImage(QByteArray& out, QObject* component, const TextMapping& mapping = {});
 QByteArray componentImage(QObject* component);
 
 // Reads images one after the other from a device into existing components. A fault raises
@@ -26,8 +32,10 @@ QByteArray componentImage(QObject* component);
 // loading state while its image is read and gets loaded() at the end, also after a fault.
 class ImageReader {
 public:
-    explicit ImageReader(QIODevice& device)
-        : device_(device), size_(device.isSequential() ? -1 : device.size()) {}
+    explicit ImageReader(QIODevice& device, TextMapping mapping = {})
+        : device_(device),
+          size_(device.isSequential() ? -1 : device.size()),
+          mapping_(std::move(mapping)) {}
     // The image's component name is not checked: images are applied by position.
     void readComponent(QObject* component);
 
@@ -43,6 +51,7 @@ private:
 
     QIODevice& device_;
     qint64 size_;  // -1 for a sequential device
+    TextMapping mapping_;
 };
 
 // The program's file streams. Opening for reading raises rt::EFOpenError "Cannot open file

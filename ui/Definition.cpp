@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "runtime/Errors.h"
+#include "runtime/FloatText.h"
+#include "runtime/Locale.h"
 #include "ui/Properties.h"
 #include "ui/Window.h"
 
@@ -162,8 +164,12 @@ void applyJson(QObject* object, const ClassInfo* cls, const QString& componentNa
         fail(readingError(componentName, shown, QStringLiteral("Invalid property value")));
     }
     bool ok = false;
-    const QVariant v = valueFor(p, value, ok);
+    QVariant v = valueFor(p, value, ok);
     if (!ok) fail(readingError(componentName, shown, QStringLiteral("Invalid property value")));
+    // A field's default number is written with "." in its definition and shown with the
+    // locale's decimal separator, so that the window reads it back.
+    if (p.kind == PropKind::Text && p.name == QLatin1String("Text") && value.isString())
+        v = rt::withDecimalSeparator(v.toString(), u'.', rt::locale().decimalSeparator);
     p.set(target.object, v);
 }
 

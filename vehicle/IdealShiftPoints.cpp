@@ -6,6 +6,7 @@
 
 #include "runtime/Ext.h"
 #include "runtime/FloatText.h"
+#include "runtime/Locale.h"
 #include "runtime/Parse.h"
 #include "runtime/Rounding.h"
 #include "shell/QuilvaneMain.h"
@@ -40,6 +41,22 @@ QString trimmedBlanks(const QString& s) {
     while (first < last && s[first].unicode() <= 0x20) ++first;
     while (last > first && s[last - 1].unicode() <= 0x20) --last;
     return s.mid(first, last - first);
+}
+
+// A car file keeps its numbers with ".", whatever the locale they were typed in, so that it
+// loads anywhere; texts that are no number are kept as typed.
+QString fileText(const QString& path, const QString& shown) {
+    if (path != QLatin1String("Text")) return shown;
+    return rt::withDecimalSeparator(shown, rt::locale().decimalSeparator, u'.');
+}
+
+// A loaded number is shown with the locale's decimal separator: files written with "." and
+// those an earlier version wrote under a decimal comma alike.
+QString shownText(const QString& path, const QString& stored) {
+    if (path != QLatin1String("Text")) return stored;
+    const QChar separator = rt::locale().decimalSeparator;
+    return rt::withDecimalSeparator(rt::withDecimalSeparator(stored, u'.', separator), u',',
+                                    separator);
 }
 
 // Errors of the file operations end the handler in the error dialog.
@@ -219,17 +236,18 @@ void TSP::ApplyBuiltInCarPreset(int index) {
     const BuiltInCar& car = cars[static_cast<size_t>(index)];
     const int gears = static_cast<int>(car.rpms.size());
     for (int i = 1; i <= gears; ++i) {
-        eG[i]->setText(QString::fromLatin1(car.ratios[static_cast<size_t>(i - 1)]));
+        eG[i]->setText(
+            rt::localDecimals(QString::fromLatin1(car.ratios[static_cast<size_t>(i - 1)])));
         eR[i]->setText(QString::fromLatin1(car.rpms[static_cast<size_t>(i - 1)]));
     }
-    eG[gears + 1]->setText(QString::fromLatin1(car.ratios.back()));
+    eG[gears + 1]->setText(rt::localDecimals(QString::fromLatin1(car.ratios.back())));
     eR[gears + 1]->Clear();
     for (int i = gears + 2; i <= Rows; ++i) {
         eG[i]->Clear();
         eR[i]->Clear();
     }
-    eRG->setText(QString::fromLatin1(car.rearGear));
-    eTD->setText(QString::fromLatin1(car.tireDiameter));
+    eRG->setText(rt::localDecimals(QString::fromLatin1(car.rearGear)));
+    eTD->setText(rt::localDecimals(QString::fromLatin1(car.tireDiameter)));
     bCalc->Click();
 }
 
@@ -284,7 +302,7 @@ void TSP::bbSaveClick(QObject*) {
         for (const QString& item : GRL->Items()) listText += item + QStringLiteral("\r\n");
         if (!listText.contains(name)) GRL->itemsAdd(name);
         QByteArray images;
-        for (ui::TEdit* e : presetEdits()) ui::writeComponentImage(images, e);
+        for (ui::TEdit* e : presetEdits()) ui::writeComponentImage(images, e, fileText);
         ui::writeWholeFile(dataFolder() + name + CarFileExtension, images);
     });
 }
@@ -313,7 +331,7 @@ bool TSP::ReadShiftPreset(const QString& path) {
     reportingErrors([&] {
         QFile file(path);
         ui::openForReading(file);
-        ui::ImageReader reader(file);
+        ui::ImageReader reader(file, shownText);
         for (ui::TEdit* e : presetEdits()) reader.readComponent(e);
         read = true;
     });

@@ -324,7 +324,7 @@ void TTireSize::cbOriginalRatioKeyDown(QObject*, quint16& Key, ui::ShiftState) {
     }
     const RpoAxleCode& row = RpoAxleCodes[item - 1];
     cbOriginalRatio->itemsDelete(0);
-    cbOriginalRatio->itemsInsert(0, row.ratioText());
+    cbOriginalRatio->itemsInsert(0, rt::localDecimals(row.ratioText()));
     cbOriginalRatio->setHint(row.hintText());
     cbOriginalRatio->setItemIndex(0);
 }

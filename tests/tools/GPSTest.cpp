@@ -303,6 +303,9 @@ TEST_F(GPSTest, DegreesJoinWithTheLocaleSeparator) {
     EXPECT_EQ(minuteForm(), joined({"29", "30", "3360", "N", "N29.30,3360000000001"}));
     qvtest::click(w->BitBtn1);
     EXPECT_EQ(degreeForm(), joined({"29", "5056", "29,5055555556"}));
+    // The seconds form's minutes are one number (minute decimals 3333 from the click before).
+    qvtest::click(w->BitBtn2);
+    EXPECT_EQ(w->leDD_MM_SS->Text(), QStringLiteral("29 30,199980"));
 }
 
 // ---------------------------------------------------------------- messages
