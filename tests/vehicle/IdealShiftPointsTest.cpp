@@ -8,6 +8,7 @@
 
 #include "ImageBytes.h"
 #include "TestSupport.h"
+#include "runtime/Locale.h"
 #include "shell/QuilvaneMain.h"
 #include "shell/VariousCalculations.h"
 #include "ui/ComponentImage.h"
@@ -1395,5 +1396,101 @@ INSTANTIATE_TEST_SUITE_P(
         CarFontRow{"tireLabelFontHeight32767", 21, "EditLabel.Font.Height",
                    QByteArray::fromHex("03ff7f")}),
     qvtest::RowName{});
+
+// ---------------------------------------------------------------- car files across locales
+
+rt::LocaleSettings decimalSeparator(QChar separator) {
+    rt::LocaleSettings s;
+    s.decimalSeparator = separator;
+    s.thousandSeparator = separator == u',' ? u'.' : u',';
+    return s;
+}
+
+// A number of the source's notation in a locale's separator.
+QString inLocale(const char* pointText, QChar separator) {
+    return QString::fromLatin1(pointText).replace(u'.', separator);
+}
+
+struct TravelRow {
+    const char* name;
+    QChar savedUnder;
+    QChar loadedUnder;
+    bool writtenByEarlierVersion;  // the file holds the numbers as typed, in its locale's separator
+};
+QVTEST_PRINTS_NAME(TravelRow);
+
+class CarFileTravel : public ShiftPointsTest, public ::testing::WithParamInterface<TravelRow> {};
+
+// A car file keeps its numbers with a point, whatever the locale they were typed in, and
+// shows them in the locale it is loaded in; so the same table comes out anywhere.
+TEST_P(CarFileTravel, LoadsWithTheSameNumbersInAnyLocale) {
+    const TravelRow& row = GetParam();
+    const char* numbers[] = {"4.15", "2.53", "3.73", "26.5", "0.98"};
+    QStringList table;
+    {
+        rt::ScopedLocale saving(decimalSeparator(row.savedUnder));
+        // The window's other ratios as a window opened in that locale shows them.
+        for (int i = 3; i <= TSP::Rows; ++i)
+            qvtest::retype(SP->eG[i], SP->eG[i]->Text().replace(u'.', row.savedUnder));
+        setRow(1, inLocale(numbers[0], row.savedUnder), QStringLiteral("6500"));
+        setRow(2, inLocale(numbers[1], row.savedUnder), QStringLiteral("6400"));
+        qvtest::retype(SP->eRG, inLocale(numbers[2], row.savedUnder));
+        qvtest::retype(SP->eTD, inLocale(numbers[3], row.savedUnder));
+        qvtest::retype(SP->eF, inLocale(numbers[4], row.savedUnder));
+        qvtest::click(SP->bCalc);
+        table = results();
+        ASSERT_FALSE(table.isEmpty());
+        save(QStringLiteral("Travel"));
+    }
+    QByteArray bytes = fileBytes(QStringLiteral("Travel.csp"));
+    for (const char* n : numbers) {
+        EXPECT_TRUE(bytes.contains(n)) << n;
+        EXPECT_FALSE(bytes.contains(inLocale(n, u',').toLatin1())) << n;
+    }
+    if (row.writtenByEarlierVersion) {
+        for (const char* n : numbers) bytes.replace(n, inLocale(n, row.savedUnder).toLatin1());
+        putFile(QStringLiteral("Travel.csp"), bytes);
+    }
+
+    rt::ScopedLocale loading(decimalSeparator(row.loadedUnder));
+    for (int i = 1; i <= 2; ++i) setRow(i, QStringLiteral("1"), QStringLiteral("1"));
+    load(QStringLiteral("Travel"));
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(SP->eG[1]->Text(), inLocale(numbers[0], row.loadedUnder));
+    EXPECT_EQ(SP->eG[2]->Text(), inLocale(numbers[1], row.loadedUnder));
+    EXPECT_EQ(SP->eRG->Text(), inLocale(numbers[2], row.loadedUnder));
+    EXPECT_EQ(SP->eTD->Text(), inLocale(numbers[3], row.loadedUnder));
+    EXPECT_EQ(SP->eF->Text(), inLocale(numbers[4], row.loadedUnder));
+    EXPECT_EQ(SP->eR[1]->Text(), QStringLiteral("6500"));
+    QStringList expected;
+    for (const QString& r : table) expected << QString(r).replace(row.savedUnder, row.loadedUnder);
+    EXPECT_EQ(results(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CarFileTravel,
+                         testing::Values(TravelRow{"CommaToPoint", u',', u'.', false},
+                                         TravelRow{"PointToComma", u'.', u',', false},
+                                         TravelRow{"CommaToComma", u',', u',', false},
+                                         TravelRow{"EarlierCommaFileToPoint", u',', u'.', true},
+                                         TravelRow{"EarlierCommaFileToComma", u',', u',', true},
+                                         TravelRow{"EarlierPointFileToComma", u'.', u',', true}),
+                         qvtest::RowName());
+
+// Texts that are no number are kept as typed, in the file and when loaded.
+TEST_F(ShiftPointsTest, CarFileKeepsTextsThatAreNoNumber) {
+    rt::ScopedLocale comma(decimalSeparator(u','));
+    const QString texts[] = {QStringLiteral("4.15"), QStringLiteral("4,1,5"), QStringLiteral("abc"),
+                             QStringLiteral("1,5x")};
+    for (int i = 0; i < 4; ++i) qvtest::retype(SP->eG[i + 1], texts[i]);
+    save(QStringLiteral("Texts"));
+    const QByteArray bytes = fileBytes(QStringLiteral("Texts.csp"));
+    EXPECT_TRUE(bytes.contains("4,1,5"));
+    EXPECT_TRUE(bytes.contains("1,5x"));
+    for (int i = 1; i <= 4; ++i) qvtest::retype(SP->eG[i], QStringLiteral("1"));
+    load(QStringLiteral("Texts"));
+    // "4.15", no number under a comma, is written as typed and read back as a number.
+    EXPECT_EQ(SP->eG[1]->Text(), QStringLiteral("4,15"));
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(SP->eG[i + 1]->Text(), texts[i]);
+}
 
 }  // namespace
