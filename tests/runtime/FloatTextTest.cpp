@@ -124,4 +124,49 @@ TEST(IntText, WritesSignedDecimalWithoutGrouping) {
     EXPECT_EQ(rt::intText(std::numeric_limits<qint64>::min()), "-9223372036854775808");
 }
 
+struct SeparatorRow {
+    const char* name;
+    QString text;
+    QChar from;
+    QChar to;
+    QString result;
+};
+QVTEST_PRINTS_NAME(SeparatorRow);
+
+class WithDecimalSeparator : public testing::TestWithParam<SeparatorRow> {};
+
+// One number of the parse's grammar changes its separator; any other text stays as it is.
+TEST_P(WithDecimalSeparator, ChangesTheSeparatorOfOneNumberOnly) {
+    const SeparatorRow& row = GetParam();
+    EXPECT_EQ(rt::withDecimalSeparator(row.text, row.from, row.to), row.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WithDecimalSeparator,
+    testing::Values(SeparatorRow{"Fraction", "29.0825", u'.', u',', "29,0825"},
+                    SeparatorRow{"SignAndBlanks", " -0.009 ", u'.', u',', " -0,009 "},
+                    SeparatorRow{"Exponent", "1.5E-5", u'.', u',', "1,5E-5"},
+                    SeparatorRow{"WholeNumber", "6000", u'.', u',', "6000"},
+                    SeparatorRow{"BackToAPoint", "4,15", u',', u'.', "4.15"},
+                    SeparatorRow{"ArabicLocalesUseAPoint", "2.5", u'.', u'.', "2.5"},
+                    SeparatorRow{"Address", "195.226.228.72", u'.', u',', "195.226.228.72"},
+                    SeparatorRow{"Version", "v0.05", u'.', u',', "v0.05"},
+                    SeparatorRow{"TwoNumbers", "4.88 6.94", u'.', u',', "4.88 6.94"},
+                    SeparatorRow{"OtherSeparator", "4,15", u'.', u',', "4,15"},
+                    SeparatorRow{"Empty", "", u'.', u',', ""}),
+    RowName());
+
+// The program's own numbers, its tables' several numbers in one text included.
+TEST(LocalDecimals, WritesEveryPointInTheLocaleSeparator) {
+    rt::LocaleSettings comma;
+    comma.decimalSeparator = u',';
+    {
+        rt::ScopedLocale scoped(comma);
+        EXPECT_EQ(rt::localDecimals("4.88 6.94"), "4,88 6,94");
+        EXPECT_EQ(rt::localDecimals("90.0"), "90,0");
+    }
+    rt::ScopedLocale dot(rt::LocaleSettings{});
+    EXPECT_EQ(rt::localDecimals("4.88 6.94"), "4.88 6.94");
+}
+
 }  // namespace
