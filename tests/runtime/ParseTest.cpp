@@ -1,9 +1,11 @@
+#include <QLocale>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 
 #include "Rows.h"
 #include "runtime/Errors.h"
+#include "runtime/FloatText.h"
 #include "runtime/Locale.h"
 #include "runtime/Parse.h"
 
@@ -304,6 +306,19 @@ TEST(VariantToDouble, ConvertsUnderTheLocaleOrRaisesTheCastError) {
         } catch (const rt::EVariantTypeCastError& e) {
             EXPECT_EQ(e.message(), "Could not convert variant of type (String) into type (Double)");
         }
+    }
+}
+
+// Where Qt's separator is the Arabic U+066B, numbers are typed and shown with a point.
+TEST(ArabicLocales, ReadAndWriteNumbersWithAPoint) {
+    for (const char* name : {"ar_SA", "ar_EG", "fa_IR"}) {
+        SCOPED_TRACE(name);
+        rt::ScopedLocale scoped(rt::settingsFromQLocale(QLocale(QString::fromLatin1(name))));
+        double value = 0;
+        EXPECT_TRUE(rt::tryParseFloat("2.5", value));
+        EXPECT_EQ(value, 2.5);
+        EXPECT_FALSE(rt::tryParseFloat(QStringLiteral("2\u066B5"), value));
+        EXPECT_EQ(rt::floatText(4.5359237L), "4.5359237");
     }
 }
 
