@@ -1,8 +1,11 @@
 #include <QAbstractTextDocumentLayout>
+#include <QCalendarWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <map>
 
+#include "PrayerDayCount.h"
 #include "PrayerFixture.h"
 #include "UserLocale.h"
 #include "runtime/FloatText.h"
@@ -26,12 +29,7 @@ protected:
         qvtest::showAndActivate(w);
     }
     void calculate() { qvtest::click(w->bCalcPTimes); }
-    void enterDayCount(const QString& count) {
-        qvtest::focus(w->eDayCount);
-        w->eDayCount->end(false);
-        while (!w->eDayCount->Text().isEmpty()) qvtest::pressKey(w->eDayCount, Qt::Key_Backspace);
-        qvtest::type(w->eDayCount, count);
-    }
+    void enterDayCount(const QString& count) { prayertest::enterDayCount(w, count); }
     QStringList lines() const { return w->mPTimes->Lines(); }
 
     qvtest::UserLocale userLocale;
@@ -197,6 +195,53 @@ TEST_F(PrayerPickerInArabic, TypedDigitsLandInTheirParts) {
     ASSERT_FALSE(lines().isEmpty());
     EXPECT_TRUE(lines()[0].startsWith(QStringLiteral("Prayer times for date 15/6/1955 using")))
         << lines()[0].toStdString();
+}
+
+// The program's own start-up path: the settings loaded from the system locale, which Qt reads
+// from the environment, and the widgets in the system's locale. The suite runs it under
+// C.UTF-8, and ctest again under the locales of tests/CMakeLists.txt.
+class PrayerTimesFromTheSystemLocale : public PrayerWindowsTest {
+protected:
+    PrayerTimesFromTheSystemLocale() { rt::loadSystemLocale(); }
+    const rt::ScopedLocale keep{rt::locale()};
+};
+
+TEST_F(PrayerTimesFromTheSystemLocale, PickerAndReportFollowTheEnvironment) {
+    struct Expected {
+        QString day;
+        QString midnight;
+        Qt::DayOfWeek firstDayOfWeek;
+    };
+    const std::map<QString, Expected> byLocale = {
+        {QStringLiteral("C"), {"14/06/2020", "23:47:00", Qt::Monday}},
+        {QStringLiteral("de_DE"), {"14.06.2020", "23:47:00", Qt::Monday}},
+        {QStringLiteral("ar_SA"), {"14/6/2020", QStringLiteral("11:47:00 \u0645"), Qt::Sunday}},
+    };
+    const auto expected = byLocale.find(QLocale::system().name());
+    if (expected == byLocale.end())
+        GTEST_SKIP() << "no expectations for " << QLocale::system().name().toStdString();
+    createPrayerWindows();
+    fSettings->eLatitude->setText(rt::floatText(29.0825));
+    fSettings->eLongitude->setText(rt::floatText(48.130278));
+    fSettings->eTimeZone->setText(rt::floatText(3.0));
+    TfMPT* w = fMPT;
+    qvtest::showAndActivate(w);
+    EXPECT_EQ(w->deDate->Text(), QStringLiteral("14-06-2020"));
+    qvtest::clickPickerCharacter(w->deDate, 0);
+    QTest::keyClicks(w->deDate, QStringLiteral("15061955"));
+    EXPECT_EQ(w->deDate->Text(), QStringLiteral("15-06-1955"));
+    w->deDate->dropDown();
+    EXPECT_EQ(w->deDate->calendarWidget()->firstDayOfWeek(), expected->second.firstDayOfWeek);
+    w->deDate->closeUp();
+    qvtest::showAndActivate(w);
+    w->deDate->setDate(rt::encodeDate(2020, 6, 14));
+    qvtest::click(w->bCalcPTimes);
+    const QStringList lines = w->mPTimes->Lines();
+    ASSERT_EQ(lines.size(), 15);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Prayer times for date ") +
+                                    expected->second.day + QStringLiteral(" using")))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[13], QStringLiteral("Midnight\t: \t\t") + expected->second.midnight);
 }
 
 }  // namespace
