@@ -14,17 +14,21 @@ namespace {
 
 using prayertest::PrayerWindowsTest;
 
-// The prayer window under the user's locale, its settings the defaults written in that
-// locale's numbers.
+// The settings window's default place, written in the numbers of the locale in force.
+void writeThePlaceInTheLocalesNumbers() {
+    fSettings->eLatitude->setText(rt::floatText(29.0825));
+    fSettings->eLongitude->setText(rt::floatText(48.130278));
+    fSettings->eTimeZone->setText(rt::floatText(3.0));
+}
+
+// The prayer window under the user's locale.
 class PrayerTimesInALocale : public PrayerWindowsTest {
 protected:
     explicit PrayerTimesInALocale(const char* locale) : userLocale(QString::fromLatin1(locale)) {}
     void SetUp() override {
         PrayerWindowsTest::SetUp();
         createPrayerWindows();
-        fSettings->eLatitude->setText(rt::floatText(29.0825));
-        fSettings->eLongitude->setText(rt::floatText(48.130278));
-        fSettings->eTimeZone->setText(rt::floatText(3.0));
+        writeThePlaceInTheLocalesNumbers();
         w = fMPT;
         qvtest::showAndActivate(w);
     }
@@ -221,9 +225,7 @@ TEST_F(PrayerTimesFromTheSystemLocale, PickerAndReportFollowTheEnvironment) {
     if (expected == byLocale.end())
         GTEST_SKIP() << "no expectations for " << QLocale::system().name().toStdString();
     createPrayerWindows();
-    fSettings->eLatitude->setText(rt::floatText(29.0825));
-    fSettings->eLongitude->setText(rt::floatText(48.130278));
-    fSettings->eTimeZone->setText(rt::floatText(3.0));
+    writeThePlaceInTheLocalesNumbers();
     TfMPT* w = fMPT;
     qvtest::showAndActivate(w);
     EXPECT_EQ(w->deDate->Text(), QStringLiteral("14-06-2020"));
