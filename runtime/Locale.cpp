@@ -298,7 +298,7 @@ LocaleSettings settingsFromQLocale(const QLocale& qtLocale) {
 QLocale withLatinDigits(const QLocale& qtLocale) {
     const QString latin = QStringLiteral("0");
     if (qtLocale.zeroDigit() == latin) return qtLocale;
-    // Of those, the one that names the most months as the locale does (ar_SA: ar_AE, not the
+    // Of those, the one that names the most months as the locale does (ar_SA: ar_LY, not the
     // Maghreb's ar_DZ).
     QLocale best(QLocale::English, QLocale::UnitedStates);
     int bestNames = -1;

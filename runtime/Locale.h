@@ -47,7 +47,7 @@ void loadSystemLocale();
 LocaleSettings settingsFromQLocale(const QLocale& qtLocale);
 
 // The locale itself where it writes the digits 0-9; otherwise a locale of its language and
-// script that does, naming the months as it does where one can (ar_SA: ar_AE), or else English
+// script that does, naming the months as it does where one can (ar_SA: ar_LY), or else English
 // (fa_IR, bn_BD).
 QLocale withLatinDigits(const QLocale& qtLocale);
 

@@ -46,15 +46,15 @@ double parseNumber(const QString& text) {
     return value;
 }
 
-// New lines or a new font of the memo and the tab stops that go with them, laid out once: the
-// memo lays out a change of its whole text bit by bit as it is shown, but a later change of
-// every line's tab stops at once (seconds for a table of a century).
+// A change of the memo's lines or font and of the table's tab stops in one edit: the memo lays
+// a new text out bit by bit while it is shown, but a change of every line's tab stops on its
+// own at once (seconds for a table of a century). The memo's lines stay as they were set: its
+// text change signal, which would read them back from the screen, stays quiet.
 class MemoChange {
 public:
     explicit MemoChange(ui::TMemo* memo) : quiet_(memo), change_(memo->document()) {
         change_.beginEditBlock();
     }
-    // The memo's change event has fired for the new lines; the tab stops are no edit.
     ~MemoChange() { change_.endEditBlock(); }
     MemoChange(const MemoChange&) = delete;
     MemoChange& operator=(const MemoChange&) = delete;

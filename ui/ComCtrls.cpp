@@ -188,9 +188,8 @@ void TDateTimePicker::watchCalendar() {
     if (calendarWatched_ || !calendarWidget()) return;
     calendarWatched_ = true;
     QCalendarWidget* calendar = calendarWidget();
-    // The calendar, a window of its own, takes the default locale; it shows the picker's
-    // digits and names, and its week begins on the locale's first day.
-    if (calendar->locale() != locale()) calendar->setLocale(locale());
+    // The calendar takes the picker's locale, which may be another one than the user's (one
+    // that writes 0-9): its week begins on the user's first day.
     if (calendar->firstDayOfWeek() != rt::locale().firstDayOfWeek)
         calendar->setFirstDayOfWeek(rt::locale().firstDayOfWeek);
     calendar->window()->installEventFilter(this);
