@@ -217,6 +217,14 @@ void showItemInUse(ui::TComboBox* list, int index) {
     list->setText(item);
 }
 
+// The time of day a mask edit holds. Where the locale's date and time separators are the same
+// ("10.05" under fi_FI), the date and time parse would read it as a date.
+rt::TDateTime maskTime(const ui::TMaskEdit* edit) {
+    rt::TDateTime time = 0;
+    if (rt::tryParseTime(edit->Text(), time)) return time;
+    return rt::parseDateTime(edit->Text());
+}
+
 QChar directionOf(const ui::TComboBox* box, QChar item0, QChar item1, QChar current) {
     switch (box->ItemIndex()) {
         case 0:
@@ -547,8 +555,8 @@ void TTimeF::FromThisTimeCloseUp(QObject*) {
     TimeSpanResult->setCaption(QString());
     TimeSpanResult->setHint(QString());
     // The times of day first, so that a span within one day counts.
-    FromThisTime->setTime(rt::parseDateTime(meFTime->Text()));
-    ToThisTime->setTime(rt::parseDateTime(meToTime->Text()));
+    FromThisTime->setTime(maskTime(meFTime));
+    ToThisTime->setTime(maskTime(meToTime));
     const rt::TDateTime from = FromThisTime->DateTime();
     const rt::TDateTime to = ToThisTime->DateTime();
     if (rt::compareDateTime(from, to) >= 0) return;

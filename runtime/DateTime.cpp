@@ -274,8 +274,19 @@ bool scanDate(Scanner& in, TDateTime& date) {
     return tryEncodeDate(year, month, day, date);
 }
 
+// 1 for the locale's AM text or "AM", 2 for its PM text or "PM", read at the scanner's place;
+// 0 for neither.
+int scanHalfOfDay(Scanner& in) {
+    const LocaleSettings& loc = locale();
+    if (in.word(loc.timeAMString) || in.word(QStringLiteral("AM"))) return 1;
+    if (in.word(loc.timePMString) || in.word(QStringLiteral("PM"))) return 2;
+    return 0;
+}
+
 bool scanTime(Scanner& in, TDateTime& time) {
     const LocaleSettings& loc = locale();
+    // The AM/PM text before the time, as the long time of some locales has it ("오후 11:43:00").
+    int half = scanHalfOfDay(in);
     int hour, minute, second = 0, msec = 0, digits;
     if (!in.number(hour, digits)) return false;
     if (!in.character(loc.timeSeparator) || !in.number(minute, digits)) return false;
@@ -283,12 +294,7 @@ bool scanTime(Scanner& in, TDateTime& time) {
         if (!in.number(second, digits)) return false;
         if (in.character(loc.decimalSeparator) && !in.number(msec, digits)) return false;
     }
-    int half = 0;  // 1: AM, 2: PM
-    if (in.word(loc.timeAMString) || in.word(QStringLiteral("AM"))) {
-        half = 1;
-    } else if (in.word(loc.timePMString) || in.word(QStringLiteral("PM"))) {
-        half = 2;
-    }
+    if (half == 0) half = scanHalfOfDay(in);
     if (half != 0) {
         if (hour > 12) return false;
         if (half == 1 && hour == 12) hour = 0;

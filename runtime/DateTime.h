@@ -51,7 +51,8 @@ QString formatDateTime(const QString& format, TDateTime value);
 // the date separator; without a year it is the clock's current year; a year of one or two
 // digits falls in the 100 years from 50 years before the current year. The time as
 // "h:n[:s[.z]]" with the time separator (the milliseconds after the decimal separator, read as
-// a count), then an optional AM/PM (the locale's texts or "AM"/"PM", any case; 12 AM is 0h).
+// a count), with an optional AM/PM before or after it (the locale's texts or "AM"/"PM", any
+// case; 12 AM is 0h).
 // Blanks may stand around numbers and separators. parseDateTime takes a date, a date followed
 // by a time, or a time alone (on day 0). Throwing forms raise EConvertError "'%s' is not a
 // valid date" / "... valid time" / "... valid date and time".

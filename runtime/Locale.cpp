@@ -45,21 +45,35 @@ bool canSeparate(QChar c) {
            c != u'\'';
 }
 
-// The first character of a pattern that stands between two of its fields: the one that the
-// run time's "/" (or ":") stands for.
+bool isDirectionMark(QChar c) {
+    return c.category() == QChar::Other_Format;
+}
+
+// The first character of a pattern that stands between two of its fields with nothing but
+// blanks beside it: the one that the run time's "/" (or ":") stands for.
 QChar firstSeparator(const QString& qtFormat, QChar fallback) {
     bool quoted = false;
     bool seenField = false;
+    QChar separator;
+    bool other = false;  // something else stands between the two fields
     for (QChar c : qtFormat) {
         if (c == u'\'') {
             quoted = !quoted;
+            other = true;
             continue;
         }
         if (quoted) continue;
         if (fieldOf(c) == Field::Date || fieldOf(c) == Field::Time) {
+            if (seenField && !separator.isNull() && !other) return separator;
             seenField = true;
-        } else if (seenField && canSeparate(c)) {
-            return c;
+            separator = QChar();
+            other = false;
+        } else if (c.isSpace() || isDirectionMark(c)) {
+            continue;
+        } else if (canSeparate(c) && separator.isNull()) {
+            separator = c;
+        } else {
+            other = true;
         }
     }
     return fallback;
@@ -70,25 +84,87 @@ QString quoted(const QString& literal) {
     return quote + literal + quote;
 }
 
+// The run time's pattern with its two-digit year written with four digits.
+QString withFourDigitYear(const QString& pattern) {
+    QString out;
+    QChar quote;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i];
+        if (!quote.isNull() || c == u'"' || c == u'\'') {
+            if (c == quote)
+                quote = QChar();
+            else if (quote.isNull())
+                quote = c;
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        out += c == u'y' && run <= 2 ? QStringLiteral("yyyy") : pattern.mid(i, run);
+        i += run;
+    }
+    return out;
+}
+
 // A short date pattern that names its month or has no separator between its fields cannot be
-// typed back; it becomes the numeric pattern of the same field order.
+// typed back; it becomes the numeric pattern of the same field order. The year has four digits.
 QString numericShortDate(const QString& pattern, QChar separator) {
     const bool named = pattern.contains(QStringLiteral("MMM"));
     const int d = int(pattern.indexOf(u'd'));
     const int m = int(pattern.indexOf(u'M'));
     const int y = int(pattern.indexOf(u'y'));
     if (d < 0 || m < 0 || y < 0) return QStringLiteral("M/d/yyyy");
-    if (!named && pattern.count(u'/') == 2 && separator != u' ') return pattern;
+    if (!named && pattern.count(u'/') == 2 && separator != u' ') return withFourDigitYear(pattern);
     struct Part {
         int at;
         QString text;
     };
     Part parts[] = {{d, pattern.count(u'd') >= 2 ? QStringLiteral("dd") : QStringLiteral("d")},
                     {m, pattern.count(u'M') >= 2 ? QStringLiteral("MM") : QStringLiteral("M")},
-                    {y, pattern.count(u'y') <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy")}};
+                    {y, QStringLiteral("yyyy")}};
     std::sort(std::begin(parts), std::end(parts),
               [](const Part& a, const Part& b) { return a.at < b.at; });
     return parts[0].text + u'/' + parts[1].text + u'/' + parts[2].text;
+}
+
+// A run time pattern that is the clock time with seconds and at most an AM/PM marker before or
+// after it.
+bool isClockTime(QString pattern) {
+    if (pattern.startsWith(QStringLiteral("AMPM ")))
+        pattern.remove(0, 5);
+    else if (pattern.endsWith(QStringLiteral(" AMPM")))
+        pattern.chop(5);
+    return pattern == QStringLiteral("h:nn:ss") || pattern == QStringLiteral("hh:nn:ss");
+}
+
+// The clock time with seconds in the run time's notation made of a Qt short time pattern: its
+// hour, minutes and seconds, and its AM/PM marker before or after them as it has it (its day
+// period "B", which Qt writes as the letter, counting as one).
+QString clockTime(const QString& qtShortTime) {
+    QString hour = QStringLiteral("hh");
+    bool hourSeen = false;
+    int marker = 0;  // -1 before the clock, 1 after it
+    bool quoted = false;
+    for (qsizetype i = 0; i < qtShortTime.size();) {
+        const QChar c = qtShortTime[i];
+        qsizetype run = 1;
+        while (i + run < qtShortTime.size() && qtShortTime[i + run] == c) ++run;
+        if (c == u'\'') {
+            quoted = !quoted;
+            run = 1;
+        } else if (!quoted && (c == u'h' || c == u'H') && !hourSeen) {
+            hour = run >= 2 ? QStringLiteral("hh") : QStringLiteral("h");
+            hourSeen = true;
+        } else if (!quoted && (c == u'a' || c == u'A' || c == u'B') && marker == 0) {
+            marker = hourSeen ? 1 : -1;
+        }
+        i += run;
+    }
+    const QString clock = hour + QStringLiteral(":nn:ss");
+    if (marker < 0) return QStringLiteral("AMPM ") + clock;
+    if (marker > 0) return clock + QStringLiteral(" AMPM");
+    return clock;
 }
 
 }  // namespace
@@ -160,6 +236,10 @@ QString fromQtDateTimeFormat(const QString& qtFormat, QChar dateSeparator, QChar
                 // Time zone names have no place in the run time's patterns.
                 break;
             default: {
+                if (isDirectionMark(c)) {
+                    i += run;
+                    continue;
+                }
                 // Only a separator between two fields of its own kind becomes "/" or ":".
                 const Field next = i + run < n ? fieldOf(qtFormat[i + run]) : Field::None;
                 const QString same(run, c);
@@ -205,11 +285,35 @@ LocaleSettings settingsFromQLocale(const QLocale& qtLocale) {
     s.longDateFormat = fromQtDateTimeFormat(qtLongDate, s.dateSeparator, s.timeSeparator);
     s.shortTimeFormat = fromQtDateTimeFormat(qtShortTime, s.dateSeparator, s.timeSeparator);
     s.longTimeFormat = fromQtDateTimeFormat(qtLongTime, s.dateSeparator, s.timeSeparator);
+    if (!isClockTime(s.longTimeFormat)) s.longTimeFormat = clockTime(qtShortTime);
     const QString am = qtLocale.amText();
     const QString pm = qtLocale.pmText();
     if (!am.isEmpty()) s.timeAMString = am;
     if (!pm.isEmpty()) s.timePMString = pm;
+    s.dateLocale = withLatinDigits(qtLocale);
+    s.firstDayOfWeek = qtLocale.firstDayOfWeek();
     return s;
+}
+
+QLocale withLatinDigits(const QLocale& qtLocale) {
+    const QString latin = QStringLiteral("0");
+    if (qtLocale.zeroDigit() == latin) return qtLocale;
+    // Of those, the one that names the most months as the locale does (ar_SA: ar_LY, not the
+    // Maghreb's ar_DZ).
+    QLocale best(QLocale::English, QLocale::UnitedStates);
+    int bestNames = -1;
+    for (const QLocale& l :
+         QLocale::matchingLocales(qtLocale.language(), qtLocale.script(), QLocale::AnyTerritory)) {
+        if (l.zeroDigit() != latin) continue;
+        int names = 0;
+        for (int month = 1; month <= 12; ++month)
+            names += l.monthName(month) == qtLocale.monthName(month) ? 1 : 0;
+        if (names > bestNames) {
+            best = l;
+            bestNames = names;
+        }
+    }
+    return best;
 }
 
 void loadSystemLocale() {

@@ -1,6 +1,10 @@
 #include "tools/PrayerTimes.h"
 
 #include <QFontMetricsF>
+#include <QSignalBlocker>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <array>
 
@@ -41,6 +45,24 @@ double parseNumber(const QString& text) {
     next = (next + 1) % parsed.size();
     return value;
 }
+
+// A change of the memo's lines or font and of the table's tab stops in one edit: the memo lays
+// a new text out bit by bit while it is shown, but a change of every line's tab stops on its
+// own at once (seconds for a table of a century). The memo's lines stay as they were set: its
+// text change signal, which would read them back from the screen, stays quiet.
+class MemoChange {
+public:
+    explicit MemoChange(ui::TMemo* memo) : quiet_(memo), change_(memo->document()) {
+        change_.beginEditBlock();
+    }
+    ~MemoChange() { change_.endEditBlock(); }
+    MemoChange(const MemoChange&) = delete;
+    MemoChange& operator=(const MemoChange&) = delete;
+
+private:
+    const QSignalBlocker quiet_;
+    QTextCursor change_;
+};
 
 TfSettings& settings() {
     if (!fSettings) throw rt::Exception(QStringLiteral("The prayer settings are not available"));
@@ -120,26 +142,68 @@ void TfMPT::Default1Click(QObject*) {
 }
 
 void TfMPT::setMemoFontSize(int size) {
+    const MemoChange change(mPTimes);
     mPTimes->Font()->setSize(size);
     setMemoTabs();
 }
 
 // Tab stops every eight characters, as a memo has them, so that the columns of the table
-// stand under their titles.
+// stand under their titles. A table's dates may end before the first of them ("1/5/2026") or
+// after the second: there the first stop lies between "Date " and the narrowest date and the
+// second after the widest, so that every row's first time stands under "Fajr", as its heading
+// does after two TABs; the other columns follow eight characters apart.
 void TfMPT::setMemoTabs() {
     const QFontMetricsF metrics(mPTimes->Font()->toQFont());
-    mPTimes->setTabStopDistance(8 * metrics.horizontalAdvance(u'x'));
+    const qreal column = 8 * metrics.horizontalAdvance(u'x');
+    mPTimes->setTabStopDistance(column);
+    if (narrowestDate_.isNull()) return;
+    const qreal heading = metrics.horizontalAdvance(QStringLiteral("Date "));
+    const qreal narrowest = metrics.horizontalAdvance(narrowestDate_);
+    const qreal widest = metrics.horizontalAdvance(widestDate_);
+    const qreal first =
+        narrowest > column || narrowest <= heading ? column : (heading + narrowest) / 2;
+    const qreal second = std::max(2 * column, widest + metrics.horizontalAdvance(u' '));
+    QList<QTextOption::Tab> tabs{QTextOption::Tab(first, QTextOption::LeftTab)};
+    for (int i = 0; i <= MidnightNameEntry / 2; ++i)
+        tabs.append(QTextOption::Tab(second + i * column, QTextOption::LeftTab));
+    QTextBlockFormat format;
+    format.setTabPositions(tabs);
+    // Left to right also where a row's first letter is of a script written right to left (the
+    // Arabic PM text of its Midnight).
+    format.setLayoutDirection(Qt::LeftToRight);
+    QTextDocument* document = mPTimes->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
+    document->setUndoRedoEnabled(undo);
+}
+
+void TfMPT::noteTableDate(const QString& date, const QFontMetricsF& metrics) {
+    const qreal width = metrics.horizontalAdvance(date);
+    if (narrowestDate_.isNull() || width < narrowestWidth_) {
+        narrowestDate_ = date;
+        narrowestWidth_ = width;
+    }
+    if (widestDate_.isNull() || width > widestWidth_) {
+        widestDate_ = date;
+        widestWidth_ = width;
+    }
 }
 
 void TfMPT::clearMemo() {
     pending_.clear();
+    narrowestDate_ = widestDate_ = QString();
     mPTimes->linesClear();
 }
 
 void TfMPT::flushLines() {
     if (pending_.isEmpty()) return;
+    const MemoChange change(mPTimes);
     mPTimes->setLines(mPTimes->Lines() + pending_);
     pending_.clear();
+    setMemoTabs();
 }
 
 QString TfMPT::locationText() const {
@@ -235,9 +299,11 @@ void TfMPT::bCalcPTimesClick(QObject*) {
             // The rows step a date of their own; the picker, which shows the start date again
             // after the table, is not redrawn for every row.
             rt::TDateTime day = deDate->Date();
+            const QFontMetricsF metrics(mPTimes->Font()->toQFont());
             for (int i = 1; i <= dayCount(start); ++i) {
                 if (!computeDay(day)) failed = true;
                 QString row = rt::dateToText(rt::dateOf(day));
+                noteTableDate(row, metrics);
                 row.reserve(row.size() + 8 * 9);
                 for (int e = 1; e <= MidnightTextEntry; e += 2) {
                     row += u'\t';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 #include "runtime/DateTime.h"
@@ -65,8 +66,16 @@ private:
     void layOut();
     void setMemoFontSize(int size);
     void setMemoTabs();
+    // Notes the date of a table's row, measured in the memo's font, for the table's tab stops.
+    void noteTableDate(const QString& date, const QFontMetricsF& metrics);
 
     QStringList pending_;
+    // The narrowest and the widest date of the table shown, with their widths when they were
+    // noted; null in a one-day report.
+    QString narrowestDate_;
+    QString widestDate_;
+    qreal narrowestWidth_ = 0;
+    qreal widestWidth_ = 0;
 };
 
 extern TfMPT* fMPT;

@@ -119,6 +119,9 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateTimeEdit(parent), TCont
 
 void TDateTimePicker::show_() {
     quiet_ = true;
+    // Digits and names in the locale's, with 0-9 where its own digits are others.
+    const QLocale& shown = rt::locale().dateLocale;
+    if (locale() != shown) setLocale(shown);
     if (!format_.isEmpty()) {
         setDisplayFormat(qtDisplayFormat(format_));
     } else if (kind_ == Kind::dtkDate) {
@@ -184,7 +187,12 @@ void TDateTimePicker::watchCalendar() {
     // calendarWidget() makes the calendar: only when it is about to drop down.
     if (calendarWatched_ || !calendarWidget()) return;
     calendarWatched_ = true;
-    calendarWidget()->window()->installEventFilter(this);
+    QCalendarWidget* calendar = calendarWidget();
+    // The calendar takes the picker's locale, which may be another one than the user's (one
+    // that writes 0-9): its week begins on the user's first day.
+    if (calendar->firstDayOfWeek() != rt::locale().firstDayOfWeek)
+        calendar->setFirstDayOfWeek(rt::locale().firstDayOfWeek);
+    calendar->window()->installEventFilter(this);
 }
 
 void TDateTimePicker::mousePressEvent(QMouseEvent* e) {
@@ -283,8 +291,15 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDateTimeEdit::keyPressEvent(e);
-    // A separator typed moves on to the next part too.
-    if (currentSection() != YearSection) completeYear();
+    // A separator typed moves on to the next part too; after the last part it finishes the
+    // year as Tab does.
+    if (currentSection() != YearSection || isSeparatorKey(e)) completeYear();
+}
+
+bool TDateTimePicker::isSeparatorKey(const QKeyEvent* e) const {
+    const QString typed = e->text();
+    return typed.size() == 1 && !typed[0].isLetterOrNumber() && !typed[0].isSpace() &&
+           displayFormat().contains(typed[0]);
 }
 
 void TDateTimePicker::finishTyping() {
@@ -549,11 +564,16 @@ QString qtInputMask(const QString& platformMask) {
                     out += mask[++i];
                 }
                 break;
-            default:
-                // Qt's own mask letters must be escaped when they are literals here.
-                if (QStringLiteral("AaNnXx9D0dHhBb#><!\\").contains(c)) out += u'\\';
-                out += c;
+            default: {
+                // ":" and "/" stand for the locale's time and date separators; Qt's own mask
+                // letters must be escaped when they are literals here.
+                const QChar literal = c == u':'   ? rt::locale().timeSeparator
+                                      : c == u'/' ? rt::locale().dateSeparator
+                                                  : c;
+                if (QStringLiteral("AaNnXx9D0dHhBb#><!\\").contains(literal)) out += u'\\';
+                out += literal;
                 break;
+            }
         }
     }
     if (out.isEmpty()) return {};

@@ -88,6 +88,8 @@ private:
     // A digit typed into the day; true when it took the key. Qt's date edit takes a 3 typed
     // into the day of February for the whole day and sends the next digit on to the month.
     bool typeDayDigit(QKeyEvent* e);
+    // A character typed that stands between the parts shown ("-" in "dd-MM-yyyy").
+    bool isSeparatorKey(const QKeyEvent* e) const;
     // A digit typed into the year, or Backspace after its second; true when it took the key.
     // Qt's date edit refuses the first two digits of a year outside its range of years (05,
     // 15) and turns a lone first 0 into 0000; here they stay as typed.
@@ -120,8 +122,9 @@ private:
 QString qtDisplayFormat(const QString& pattern);
 
 // An edit with an input mask in the platform's notation ("!90:00;1;_": 0 a required digit,
-// 9 an optional digit, L/l letters, A/a letters or digits, C/c any character, "\" a literal,
-// ">" / "<" case, then ";1" to keep literals in Text and ";_" the blank character).
+// 9 an optional digit, L/l letters, A/a letters or digits, C/c any character, ":" and "/" the
+// locale's time and date separators, "\" a literal, ">" / "<" case, then ";1" to keep literals
+// in Text and ";_" the blank character).
 class TMaskEdit : public TEdit {
 public:
     explicit TMaskEdit(QWidget* parent = nullptr);

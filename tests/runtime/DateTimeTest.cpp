@@ -316,28 +316,33 @@ TEST_P(ParseTime, ReadsHoursMinutesSecondsAndMarker) {
     EXPECT_EQ(rt::parseTime(row.text), rt::encodeTime(row.hour, row.minute, row.second, row.msec));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseTime,
-                         testing::Values(TimeRow{"HoursMinutes", "10:30", true, 10, 30, 0, 0},
-                                         TimeRow{"OneDigitHour", "4:48", true, 4, 48, 0, 0},
-                                         TimeRow{"LastMinute", "23:59", true, 23, 59, 0, 0},
-                                         TimeRow{"Midnight", "00:00", true, 0, 0, 0, 0},
-                                         TimeRow{"Seconds", "10:30:15", true, 10, 30, 15, 0},
-                                         TimeRow{"Milliseconds", "10:30:15.250", true, 10, 30, 15,
-                                                 250},
-                                         TimeRow{"Blanks", " 10:30 ", true, 10, 30, 0, 0},
-                                         TimeRow{"Pm", "10:30 PM", true, 22, 30, 0, 0},
-                                         TimeRow{"LowerCasePm", "10:30pm", true, 22, 30, 0, 0},
-                                         TimeRow{"TwelveAm", "12:00 AM", true, 0, 0, 0, 0},
-                                         TimeRow{"TwelvePm", "12:00 PM", true, 12, 0, 0, 0},
-                                         TimeRow{"ThirteenPm", "13:00 PM", false, 0, 0, 0, 0},
-                                         TimeRow{"HourTooLarge", "25:00", false, 0, 0, 0, 0},
-                                         TimeRow{"MinuteTooLarge", "10:60", false, 0, 0, 0, 0},
-                                         TimeRow{"HourOnly", "10", false, 0, 0, 0, 0},
-                                         TimeRow{"DanglingSeparator", "10:30:", false, 0, 0, 0, 0},
-                                         TimeRow{"Empty", "", false, 0, 0, 0, 0},
-                                         TimeRow{"Letters", "ab:cd", false, 0, 0, 0, 0},
-                                         TimeRow{"MaskBlanks", "1_:30", false, 0, 0, 0, 0}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseTime,
+    testing::Values(TimeRow{"HoursMinutes", "10:30", true, 10, 30, 0, 0},
+                    TimeRow{"OneDigitHour", "4:48", true, 4, 48, 0, 0},
+                    TimeRow{"LastMinute", "23:59", true, 23, 59, 0, 0},
+                    TimeRow{"Midnight", "00:00", true, 0, 0, 0, 0},
+                    TimeRow{"Seconds", "10:30:15", true, 10, 30, 15, 0},
+                    TimeRow{"Milliseconds", "10:30:15.250", true, 10, 30, 15, 250},
+                    TimeRow{"Blanks", " 10:30 ", true, 10, 30, 0, 0},
+                    TimeRow{"Pm", "10:30 PM", true, 22, 30, 0, 0},
+                    TimeRow{"LowerCasePm", "10:30pm", true, 22, 30, 0, 0},
+                    TimeRow{"TwelveAm", "12:00 AM", true, 0, 0, 0, 0},
+                    TimeRow{"TwelvePm", "12:00 PM", true, 12, 0, 0, 0},
+                    // The marker before the time, as some locales'
+                    // long times have it.
+                    TimeRow{"PmFirst", "PM 11:43:00", true, 23, 43, 0, 0},
+                    TimeRow{"TwelveAmFirst", "am 12:05", true, 0, 5, 0, 0},
+                    TimeRow{"MarkerOnBothSides", "PM 1:00 PM", false, 0, 0, 0, 0},
+                    TimeRow{"ThirteenPm", "13:00 PM", false, 0, 0, 0, 0},
+                    TimeRow{"HourTooLarge", "25:00", false, 0, 0, 0, 0},
+                    TimeRow{"MinuteTooLarge", "10:60", false, 0, 0, 0, 0},
+                    TimeRow{"HourOnly", "10", false, 0, 0, 0, 0},
+                    TimeRow{"DanglingSeparator", "10:30:", false, 0, 0, 0, 0},
+                    TimeRow{"Empty", "", false, 0, 0, 0, 0},
+                    TimeRow{"Letters", "ab:cd", false, 0, 0, 0, 0},
+                    TimeRow{"MaskBlanks", "1_:30", false, 0, 0, 0, 0}),
+    RowName());
 
 TEST_F(DateTimeTest, DateAndTimeTogetherOrTimeAlone) {
     rt::ScopedLocale scoped(dayMonthYear());

@@ -1,6 +1,8 @@
+#include <QDate>
 #include <QLocale>
 
 #include "Rows.h"
+#include "runtime/DateTime.h"
 #include "runtime/Locale.h"
 
 namespace {
@@ -73,18 +75,94 @@ TEST_P(SettingsFromQtLocale, ReadsSeparatorsAndPatterns) {
 INSTANTIATE_TEST_SUITE_P(
     Locales, SettingsFromQtLocale,
     testing::Values(LocaleRow{"UnitedStates", QLocale(QLocale::English, QLocale::UnitedStates),
-                              u'.', u'/', "M/d/yy", "h:nn:ss AMPM"},
+                              u'.', u'/', "M/d/yyyy", "h:nn:ss AMPM"},
                     LocaleRow{"UnitedKingdom", QLocale(QLocale::English, QLocale::UnitedKingdom),
                               u'.', u'/', "dd/MM/yyyy", "hh:nn:ss"},
                     LocaleRow{"Germany", QLocale(QLocale::German, QLocale::Germany), u',', u'.',
-                              "dd/MM/yy", "hh:nn:ss"},
+                              "dd/MM/yyyy", "hh:nn:ss"},
                     LocaleRow{"FinlandDotsForBoth", QLocale(QLocale::Finnish, QLocale::Finland),
                               u',', u'.', "d/M/yyyy", "h:nn:ss"},
                     LocaleRow{"JapanYearFirst", QLocale(QLocale::Japanese, QLocale::Japan), u'.',
-                              u'/', "yyyy/MM/dd", QStringLiteral("h\u6642nn\u5206ss\u79d2")},
+                              u'/', "yyyy/MM/dd", "h:nn:ss"},
                     // A month name cannot be typed back: the short date becomes numeric.
                     LocaleRow{"PlainCNamesItsMonth", QLocale::c(), u'.', u'/', "d/MM/yyyy",
                               "hh:nn:ss"}),
+    RowName());
+
+struct DateTimeRow {
+    const char* name;  // the locale's
+    QString date;      // 2 March 1890 in the short date
+    QString evening;   // 23:43:00 in the long time
+    QString morning;   // 09:05:07 in the long time
+    QChar timeSeparator;
+    Qt::DayOfWeek firstDayOfWeek;
+};
+QVTEST_PRINTS_NAME(DateTimeRow);
+
+class DatesAndTimesOfALocale : public testing::TestWithParam<DateTimeRow> {};
+
+// What a locale's dates and times look like as the desktops the windows are made for write
+// them: four-digit years in the locale's order of fields, separator and leading zeros, no
+// direction marks, the clock time with seconds and the locale's AM/PM text only; both read back.
+// The date widgets write 0-9 and begin the week on the locale's first day.
+TEST_P(DatesAndTimesOfALocale, AreWrittenAsTheDesktopWritesThem) {
+    const DateTimeRow& row = GetParam();
+    const QLocale qtLocale(QString::fromLatin1(row.name));
+    ASSERT_EQ(qtLocale.name(), QString::fromLatin1(row.name));
+    const rt::ScopedLocale scoped(rt::settingsFromQLocale(qtLocale));
+    const rt::TDateTime date = rt::encodeDate(1890, 3, 2);
+    const rt::TDateTime evening = rt::encodeTime(23, 43, 0, 0);
+    const rt::TDateTime morning = rt::encodeTime(9, 5, 7, 0);
+    EXPECT_EQ(rt::dateToText(date), row.date);
+    EXPECT_EQ(rt::timeToText(evening), row.evening);
+    EXPECT_EQ(rt::timeToText(morning), row.morning);
+    EXPECT_EQ(rt::locale().timeSeparator, row.timeSeparator);
+    EXPECT_EQ(rt::parseDate(rt::dateToText(date)), date);
+    EXPECT_EQ(rt::parseTime(rt::timeToText(evening)), evening);
+    EXPECT_EQ(rt::parseTime(rt::timeToText(morning)), morning);
+    const QLocale& widgets = rt::locale().dateLocale;
+    EXPECT_EQ(widgets.zeroDigit(), QStringLiteral("0"));
+    EXPECT_EQ(widgets.toString(QDate(1890, 3, 2), QStringLiteral("dd-MM-yyyy")),
+              QStringLiteral("02-03-1890"));
+    EXPECT_EQ(rt::locale().firstDayOfWeek, row.firstDayOfWeek);
+    if (qtLocale.zeroDigit() == QStringLiteral("0")) {
+        EXPECT_EQ(widgets, qtLocale);
+    } else {
+        // Where one can, the months keep their names.
+        EXPECT_EQ(widgets.monthName(1) == qtLocale.monthName(1),
+                  widgets.language() == qtLocale.language());
+    }
+}
+
+// Sunday = 7, Saturday = 6, Monday = 1, as Qt counts them.
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DatesAndTimesOfALocale,
+    testing::Values(DateTimeRow{"C", "2/03/1890", "23:43:00", "09:05:07", u':', Qt::Monday},
+                    DateTimeRow{"en_US", "3/2/1890", "11:43:00 PM", "9:05:07 AM", u':', Qt::Sunday},
+                    DateTimeRow{"en_GB", "02/03/1890", "23:43:00", "09:05:07", u':', Qt::Monday},
+                    DateTimeRow{"de_DE", "02.03.1890", "23:43:00", "09:05:07", u':', Qt::Monday},
+                    DateTimeRow{"fr_FR", "02/03/1890", "23:43:00", "09:05:07", u':', Qt::Monday},
+                    DateTimeRow{"tr_TR", "2.03.1890", "23:43:00", "09:05:07", u':', Qt::Monday},
+                    DateTimeRow{"ru_RU", "02.03.1890", "23:43:00", "09:05:07", u':', Qt::Monday},
+                    DateTimeRow{"sv_SE", "1890-03-02", "23:43:00", "09:05:07", u':', Qt::Monday},
+                    DateTimeRow{"fi_FI", "2.3.1890", "23.43.00", "9.05.07", u'.', Qt::Monday},
+                    DateTimeRow{"da_DK", "02.03.1890", "23.43.00", "09.05.07", u'.', Qt::Monday},
+                    DateTimeRow{"id_ID", "02/03/1890", "23.43.00", "09.05.07", u'.', Qt::Sunday},
+                    DateTimeRow{"es_ES", "2/3/1890", "23:43:00", "9:05:07", u':', Qt::Monday},
+                    DateTimeRow{"ja_JP", "1890/03/02", "23:43:00", "9:05:07", u':', Qt::Sunday},
+                    DateTimeRow{"ko_KR", "1890.3.2", QStringLiteral("\uC624\uD6C4 11:43:00"),
+                                QStringLiteral("\uC624\uC804 9:05:07"), u':', Qt::Sunday},
+                    DateTimeRow{"zh_TW", "1890/3/2", QStringLiteral("\u4E0B\u5348 11:43:00"),
+                                QStringLiteral("\u4E0A\u5348 9:05:07"), u':', Qt::Sunday},
+                    DateTimeRow{"th_TH", "2/3/1890", "23:43:00", "09:05:07", u':', Qt::Sunday},
+                    DateTimeRow{"ar_SA", "2/3/1890", QStringLiteral("11:43:00 \u0645"),
+                                QStringLiteral("9:05:07 \u0635"), u':', Qt::Sunday},
+                    DateTimeRow{"ar_EG", "2/3/1890", QStringLiteral("11:43:00 \u0645"),
+                                QStringLiteral("9:05:07 \u0635"), u':', Qt::Saturday},
+                    DateTimeRow{"fa_IR", "1890/3/2", "23:43:00", "9:05:07", u':', Qt::Saturday},
+                    DateTimeRow{"hi_IN", "2/3/1890", "11:43:00 pm", "9:05:07 am", u':', Qt::Sunday},
+                    DateTimeRow{"bn_BD", "2/3/1890", "11:43:00 PM", "9:05:07 AM", u':', Qt::Sunday},
+                    DateTimeRow{"si_LK", "1890-03-02", "23.43.00", "09.05.07", u'.', Qt::Monday}),
     RowName());
 
 struct SeparatorRow {

@@ -1,6 +1,7 @@
 #include <QContextMenuEvent>
 #include <QWindow>
 
+#include "PrayerDayCount.h"
 #include "PrayerFixture.h"
 #include "runtime/Locale.h"
 
@@ -30,13 +31,7 @@ protected:
         w->deDate->setDate(rt::encodeDate(2020, 6, 14));
     }
     void calculate() { qvtest::click(w->bCalcPTimes); }
-    // Empties the day count with the keyboard and types a new one.
-    void enterDayCount(const QString& count) {
-        qvtest::focus(w->eDayCount);
-        w->eDayCount->end(false);
-        while (!w->eDayCount->Text().isEmpty()) qvtest::pressKey(w->eDayCount, Qt::Key_Backspace);
-        qvtest::type(w->eDayCount, count);
-    }
+    void enterDayCount(const QString& count) { prayertest::enterDayCount(w, count); }
     QStringList lines() const { return w->mPTimes->Lines(); }
     QStringList messages() const { return dialogs.texts(ui::DialogCall::Kind::ShowMessage); }
 

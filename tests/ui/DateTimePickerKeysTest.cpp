@@ -12,34 +12,6 @@
 
 namespace {
 
-// Pickers in the forms the windows use: a pattern of their own, the locale's short date
-// ("M/d/yyyy" in the tests), the time ("h:nn:ss AMPM"); and one with the day last, one with
-// literals at both ends; all showing the given date and time.
-QByteArray pickersAt(const QString& isoDateTime) {
-    QByteArray json = R"({
-      "class": "TPickerProbe", "name": "PickerProbe", "ClientWidth": 300,
-      "ClientHeight": 150,
-      "controls": [
-        {"class": "TEdit", "name": "eOther", "Left": 5, "Top": 5, "Width": 100,
-         "Height": 21, "TabOrder": 0},
-        {"class": "TDateTimePicker", "name": "dtpDate", "Left": 5, "Top": 30, "Width": 140,
-         "Height": 21, "DateTime": "@", "Format": "dd-MM-yyyy", "TabOrder": 1,
-         "OnChange": "dtpChange"},
-        {"class": "TDateTimePicker", "name": "dtpShort", "Left": 5, "Top": 55, "Width": 140,
-         "Height": 21, "DateTime": "@", "TabOrder": 2, "OnChange": "dtpChange"},
-        {"class": "TDateTimePicker", "name": "dtpTime", "Left": 5, "Top": 80, "Width": 140,
-         "Height": 21, "DateTime": "@", "Kind": "dtkTime", "TabOrder": 3,
-         "OnChange": "dtpChange"},
-        {"class": "TDateTimePicker", "name": "dtpDayLast", "Left": 5, "Top": 105,
-         "Width": 140, "Height": 21, "DateTime": "@", "Format": "yyyy-MM-dd",
-         "TabOrder": 4, "OnChange": "dtpChange"},
-        {"class": "TDateTimePicker", "name": "dtpFramed", "Left": 150, "Top": 30,
-         "Width": 140, "Height": 21, "DateTime": "@", "Format": "[dd-MM-yyyy]",
-         "TabOrder": 5, "OnChange": "dtpChange"}
-      ]})";
-    return json.replace('@', isoDateTime.toLatin1());
-}
-
 struct KeysRow {
     const char* name;
     const char* dateTime;
@@ -216,6 +188,7 @@ const Leaving tabKey = key("Tab", Qt::Key_Tab);
 const Leaving backtabKey = key("Backtab", Qt::Key_Tab, Qt::ShiftModifier);
 const Leaving returnKey = key("Return", Qt::Key_Return);
 const Leaving separatorKey = key("Separator", Qt::Key_Minus);
+const Leaving slashKey = key("Slash", Qt::Key_Slash);
 const Leaving otherField = {"OtherField", [](PickerWindow& w, ui::TDateTimePicker*, ui::Window&) {
                                 QTest::mouseClick(w.eOther, Qt::LeftButton);
                             }};
@@ -320,6 +293,14 @@ INSTANTIATE_TEST_SUITE_P(
         YearRow{"ZeroAlone", aug19, "dtpDate", 6, "0", rightKey, "19-08-2022", "2022"},
         YearRow{"ThreeDigitsFromZero", aug19, "dtpDate", 6, "051", leftKey, "19-08-2005", "08"},
         YearRow{"OneDigitReturn", aug19, "dtpDate", 6, "1", returnKey, "19-08-2022", "2022"},
+        // A separator typed after the last part finishes the year as Tab does; the year stays
+        // selected.
+        YearRow{"SeparatorAfterTheYear", aug19, "dtpDate", 6, "99", separatorKey, "19-08-1999",
+                "1999"},
+        YearRow{"ShortDateSlashAfterTheYear", aug19, "dtpShort", 6, "24", slashKey, "8/19/2024",
+                "2024"},
+        YearRow{"FramedSeparatorAfterTheYear", aug19, "dtpFramed", 7, "30", separatorKey,
+                "[19-08-2030]", "2030"},
         // A day the year's month does not have gives its last day.
         YearRow{"NoLeapDay", feb29, "dtpDate", 6, "23", leftKey, "28-02-2023", "02"},
         // The locale's short date, "M/d/yyyy".
