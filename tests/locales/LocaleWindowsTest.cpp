@@ -26,9 +26,9 @@ namespace {
 struct Step {
     enum class Kind { Click, Choose, TypeReturn };
     Kind kind;
-    std::string control;
+    std::string control{};
     int item = -1;
-    QString text;
+    QString text{};
 };
 
 Step click(const std::string& control) {
