@@ -303,13 +303,13 @@ void TShape::paintEvent(QPaintEvent*) {
     }
     p.setBrush(QBrush(toQColor(brush_->Color()), bs));
     // The outline's middle runs half its width inside the edges, so that the whole line lies
-    // on the control at any display scale. On whole pixels (100 %) a line of odd width covers
-    // the pixels right of and below its coordinates, so there it is drawn half a pixel up and
-    // left.
+    // on the control at any display scale. Painted at 100 %, a line of odd width covers the
+    // pixels right of and below its coordinates, so there it is drawn half a pixel up and left.
     const int penWidth = pen_->Width();
     const qreal half = penWidth / 2.0;
     QRectF r = QRectF(rect()).adjusted(half, half, -half, -half);
-    if (devicePixelRatioF() == 1 && penWidth % 2 != 0) r.translate(-0.5, -0.5);
+    const bool wholePixels = p.deviceTransform().m11() == 1 && p.deviceTransform().m22() == 1;
+    if (wholePixels && penWidth % 2 != 0) r.translate(-0.5, -0.5);
     if (shape_ == ShapeType::stSquare || shape_ == ShapeType::stRoundSquare ||
         shape_ == ShapeType::stCircle) {
         const qreal side = std::min(r.width(), r.height());
