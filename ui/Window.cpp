@@ -323,7 +323,7 @@ public:
         setWidgetResizable(false);
         following_ =
             connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-                if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
+                if (now && widget() && widget()->isAncestorOf(now)) showWhole(now);
             });
     }
     // Before the controls inside go.
@@ -333,6 +333,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 
 private:
+    // Scrolls as little as it takes to show the whole control: its far corner, then its near
+    // one, which wins where the control is larger than the view.
+    void showWhole(QWidget* control) {
+        const QRect r(control->mapTo(widget(), QPoint(0, 0)), control->size());
+        ensureVisible(r.x() + r.width(), r.y() + r.height(), 0, 0);
+        ensureVisible(r.x(), r.y(), 0, 0);
+    }
+
     QMetaObject::Connection following_;
 };
 
@@ -350,11 +358,12 @@ void Window::scrollClientArea() {
     scroller_ = new ClientScrollArea(this);
     scrolled_ = new QWidget;
     scrolled_->resize(clientWidth_, clientHeight_);
+    // Inside the window before the controls move, so that they stay in its focus chain.
+    scroller_->setWidget(scrolled_);
     for (QWidget* w : controls) {
         if (w->parentWidget() != scrolled_) w->setParent(scrolled_);
     }
     for (QWidget* w : controls) w->raise();
-    scroller_->setWidget(scrolled_);
     if (focus) focus->setFocus();
     setFixedSize(scrolledSize());
     scroller_->setGeometry(rect());
