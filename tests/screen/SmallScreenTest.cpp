@@ -1,5 +1,6 @@
 // Run at a display scale (QT_SCALE_FACTOR) at which the test screen is smaller than most
 // windows.
+#include <QDebug>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -8,9 +9,11 @@
 
 namespace {
 
-std::string geometryText(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
-           "x" + std::to_string(r.height());
+// A rectangle as Qt's debug output writes it, for the failure messages.
+std::string text(const QRect& r) {
+    QString s;
+    QDebug(&s) << r;
+    return s.toStdString();
 }
 
 // The controls of a window in its focus chain, from the window round to it again.
@@ -68,7 +71,7 @@ TEST_F(SmallScreenTest, EveryWindowOpensInsideTheAreaWithItsLastControlWithinRea
         qvtest::processEvents();
         const QRect area = w->screen()->availableGeometry();
         EXPECT_TRUE(area.contains(w->frameGeometry()))
-            << name << " at " << geometryText(w->frameGeometry()) << " on " << geometryText(area);
+            << name << " at " << text(w->frameGeometry()) << " on " << text(area);
         EXPECT_EQ(focusChain(w), chain) << name;
         // Only a window resized to fit lays its controls out anew.
         if (QSize(w->ClientWidth(), w->ClientHeight()) == client) {
