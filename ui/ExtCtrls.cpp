@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <cmath>
 
 #include "ui/Pictures.h"
 #include "ui/PropertyLists.h"
@@ -301,12 +302,19 @@ void TShape::paintEvent(QPaintEvent*) {
         p.setBackgroundMode(Qt::TransparentMode);
     }
     p.setBrush(QBrush(toQColor(brush_->Color()), bs));
-    const int w = pen_->Width();
-    QRect r = rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2);
+    // The outline's middle runs half its width inside the edges, so that the whole line lies
+    // on the control at any display scale. Painted at 100 %, a line of odd width covers the
+    // pixels right of and below its coordinates, so there it is drawn half a pixel up and left.
+    const int penWidth = pen_->Width();
+    const qreal half = penWidth / 2.0;
+    QRectF r = QRectF(rect()).adjusted(half, half, -half, -half);
+    const bool wholePixels = p.deviceTransform().m11() == 1 && p.deviceTransform().m22() == 1;
+    if (wholePixels && penWidth % 2 != 0) r.translate(-0.5, -0.5);
     if (shape_ == ShapeType::stSquare || shape_ == ShapeType::stRoundSquare ||
         shape_ == ShapeType::stCircle) {
-        const int side = std::min(r.width(), r.height());
-        r = QRect(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
+        const qreal side = std::min(r.width(), r.height());
+        r = QRectF(r.x() + std::floor((r.width() - side) / 2),
+                   r.y() + std::floor((r.height() - side) / 2), side, side);
     }
     switch (shape_) {
         case ShapeType::stRectangle:

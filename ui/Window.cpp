@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWindow>
 
 #include "ui/Definition.h"
@@ -82,24 +85,37 @@ int Window::frameHeight() const {
     }
 }
 
+bool Window::sizeable() const {
+    return borderStyle_ == BorderStyle::bsSizeable || borderStyle_ == BorderStyle::bsSizeToolWin;
+}
+
 void Window::setClientWidth(int w) {
     clientWidth_ = std::max(0, w);
-    if (borderStyle_ == BorderStyle::bsSizeable || borderStyle_ == BorderStyle::bsSizeToolWin)
-        resize(clientWidth_, clientHeight_);
-    else
-        setFixedSize(clientWidth_, clientHeight_);
+    applyClientSize();
 }
 
 void Window::setClientHeight(int h) {
     clientHeight_ = std::max(0, h);
-    if (borderStyle_ == BorderStyle::bsSizeable || borderStyle_ == BorderStyle::bsSizeToolWin)
+    applyClientSize();
+}
+
+void Window::applyClientSize() {
+    if (scrolled_) {
+        scrolled_->resize(clientWidth_, clientHeight_);
+        setFixedSize(scrolledSize());
+    } else if (sizeable()) {
         resize(clientWidth_, clientHeight_);
-    else
+    } else {
         setFixedSize(clientWidth_, clientHeight_);
+    }
 }
 
 void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (scroller_) {
+        scroller_->setGeometry(rect());
+        return;
+    }
     clientWidth_ = width();
     clientHeight_ = height();
 }
@@ -232,15 +248,19 @@ QMargins Window::outerMargins() const {
     return m;
 }
 
-void Window::placeOnFirstShow() {
-    placed_ = true;
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect primaryArea = screen ? screen->availableGeometry() : QRect();
+Window* Window::centringWindow() const {
     Window* main = application().mainWindow();
     const bool overMain = main && main != this && main->placed_ &&
                           (position_ == WindowPosition::poMainFormCenter ||
                            position_ == WindowPosition::poOwnerFormCenter);
-    QRect frame(0, 0, Width(), Height());
+    return overMain ? main : nullptr;
+}
+
+QRect Window::designedFrame() const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect primaryArea = screen ? screen->availableGeometry() : QRect();
+    const Window* main = centringWindow();
+    QRect frame(QPoint(0, 0), size().grownBy(QMargins(0, 0, frameWidth(), frameHeight())));
     switch (position_) {
         case WindowPosition::poScreenCenter:
         case WindowPosition::poDesktopCenter:
@@ -248,26 +268,118 @@ void Window::placeOnFirstShow() {
             break;
         case WindowPosition::poMainFormCenter:
         case WindowPosition::poOwnerFormCenter:
-            frame.moveCenter(overMain ? main->frameGeometry().center() : primaryArea.center());
+            frame.moveCenter(main ? main->frameGeometry().center() : primaryArea.center());
             break;
         default:
             frame.moveTopLeft(QPoint(designLeft_, designTop_));
             break;
     }
+    return frame;
+}
+
+void Window::placeOnFirstShow() {
+    placed_ = true;
+    QRect frame = designedFrame();
     // Then inside the available area of the screen the window lands on (the launcher's, when
     // it lands on none), frame and title bar included.
-    if (QScreen* at = QGuiApplication::screenAt(frame.center()))
-        screen = at;
-    else if (overMain && main->screen())
-        screen = main->screen();
+    const Window* main = centringWindow();
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen && main) screen = main->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
     if (screen) {
+        const QRect area = screen->availableGeometry();
         const QMargins m = outerMargins();
-        const QRect outer(frame.topLeft(), QSize(clientWidth_ + m.left() + m.right(),
-                                                 clientHeight_ + m.top() + m.bottom()));
-        frame.moveTopLeft(keptInside(outer, screen->availableGeometry()).topLeft());
+        // A window larger than the area is made to fit, and placed again at its new size.
+        if (fitInto(area.size().shrunkBy(m))) frame = designedFrame();
+        const QRect outer(frame.topLeft(), size().grownBy(m));
+        frame.moveTopLeft(keptInside(outer, area).topLeft());
     }
     // The window manager adds its own frame; the client area goes where ours would be.
     move(frame.x(), frame.y());
+}
+
+bool Window::fitInto(const QSize& room) {
+    if (clientWidth_ <= room.width() && clientHeight_ <= room.height()) return false;
+    room_ = room.expandedTo(QSize(0, 0));
+    if (sizeable()) {
+        resize(QSize(clientWidth_, clientHeight_).boundedTo(room_));
+        clientWidth_ = width();
+        clientHeight_ = height();
+    } else {
+        scrollClientArea();
+    }
+    return true;
+}
+
+namespace {
+
+// The scroll area around a client area that does not fit. A control that takes the focus is
+// scrolled into view; keys the controls leave go on to the window, as they do without it.
+class ClientScrollArea : public QScrollArea {
+public:
+    explicit ClientScrollArea(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(false);
+        following_ =
+            connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+                if (now && widget() && widget()->isAncestorOf(now)) showWhole(now);
+            });
+    }
+    // Before the controls inside go.
+    ~ClientScrollArea() override { disconnect(following_); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+
+private:
+    // Scrolls as little as it takes to show the whole control: its far corner, then its near
+    // one, which wins where the control is larger than the view.
+    void showWhole(QWidget* control) {
+        const QRect r(control->mapTo(widget(), QPoint(0, 0)), control->size());
+        ensureVisible(r.x() + r.width(), r.y() + r.height(), 0, 0);
+        ensureVisible(r.x(), r.y(), 0, 0);
+    }
+
+    QMetaObject::Connection following_;
+};
+
+}  // namespace
+
+void Window::scrollClientArea() {
+    // The controls move, in their stacking order and at their places, into a widget of the
+    // client size; the focus chain stays the window's.
+    QList<QWidget*> controls;
+    for (QObject* child : children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && !w->isWindow()) controls.append(w);
+    }
+    QWidget* focus = focusWidget();
+    scroller_ = new ClientScrollArea(this);
+    scrolled_ = new QWidget;
+    scrolled_->resize(clientWidth_, clientHeight_);
+    // Inside the window before the controls move, so that they stay in its focus chain.
+    scroller_->setWidget(scrolled_);
+    for (QWidget* w : controls) {
+        if (w->parentWidget() != scrolled_) w->setParent(scrolled_);
+    }
+    for (QWidget* w : controls) w->raise();
+    if (focus) focus->setFocus();
+    setFixedSize(scrolledSize());
+    scroller_->setGeometry(rect());
+}
+
+QSize Window::scrolledSize() const {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    QSize size(clientWidth_, clientHeight_);
+    bool across = size.width() > room_.width();
+    bool down = size.height() > room_.height();
+    // A scroll bar takes room from the other direction.
+    if (down && !across) across = size.width() + bar > room_.width();
+    if (across && !down) down = size.height() + bar > room_.height();
+    if (down) size.rwidth() += bar;
+    if (across) size.rheight() += bar;
+    return size.boundedTo(room_);
 }
 
 TControl* Window::defaultButton() const {

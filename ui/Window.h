@@ -11,6 +11,8 @@
 #include "ui/Properties.h"
 #include "ui/StdCtrls.h"
 
+class QScrollArea;
+
 namespace ui {
 
 enum class BorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -28,6 +30,12 @@ enum class WindowPosition {
 // Base of every window: a top-level widget that builds itself from its definition
 // (forms/<definition>.json), keeps its client size, border and icons, is placed as its
 // definition says, and hides on close unless it is the main window.
+//
+// A window whose frame is larger than the available area of the screen it opens on is made to
+// fit when it is first shown: one the user can resize takes the size that fits; a fixed-size
+// one shows its client area unchanged inside a scroll area of the size that fits. ClientWidth
+// and ClientHeight stay the client area's (the scroll area's contents), and Width and Height
+// that with the frame; the window's geometry is what is on the screen.
 //
 // A derived window's constructor calls loadDefinition() first; bindComponents() names its
 // control members and handlers, and every name the definition uses must resolve.
@@ -114,7 +122,20 @@ protected:
 
 private:
     void applyWindowFlags();
+    bool sizeable() const;
+    // The client size on the widget: its own, or the scroll area's contents and the room left.
+    void applyClientSize();
     void placeOnFirstShow();
+    // The main window, when this one is centred over it (it is placed already).
+    Window* centringWindow() const;
+    // Where the definition's rule puts the frame of the window's present size.
+    QRect designedFrame() const;
+    // Makes the window fit in room (the client size the available area leaves); true if its
+    // size changed.
+    bool fitInto(const QSize& room);
+    void scrollClientArea();
+    // The scrolled window's size: its client area with the scroll bars it needs, within room_.
+    QSize scrolledSize() const;
     // The frame around the client area: the platform's border and title bar, or the window
     // manager's where that is known and larger.
     QMargins outerMargins() const;
@@ -133,6 +154,11 @@ private:
     bool pendingVisible_ = false;
     int designLeft_ = 0;
     int designTop_ = 0;
+    // Set when the client area does not fit on the screen: the controls sit in scrolled_,
+    // inside scroller_, and room_ is the client size that fits.
+    QScrollArea* scroller_ = nullptr;
+    QWidget* scrolled_ = nullptr;
+    QSize room_;
 };
 
 }  // namespace ui
