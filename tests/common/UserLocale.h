@@ -12,8 +12,9 @@ namespace qvtest {
 // restored after; windows made meanwhile should be gone by then.
 class UserLocale {
 public:
-    explicit UserLocale(const QString& name)
-        : qtLocale_(name), settings_(rt::settingsFromQLocale(qtLocale_)) {
+    explicit UserLocale(const QString& name) : UserLocale(QLocale(name)) {}
+    explicit UserLocale(const QLocale& qtLocale)
+        : qtLocale_(qtLocale), settings_(rt::settingsFromQLocale(qtLocale_)) {
         QLocale::setDefault(qtLocale_);
     }
     ~UserLocale() { QLocale::setDefault(saved_); }

@@ -10,6 +10,7 @@
 
 #include "../tools/PrayerFixture.h"
 #include "TestSupport.h"
+#include "UserLocale.h"
 #include "runtime/DateTime.h"
 #include "runtime/Locale.h"
 #include "shell/WindowTable.h"
@@ -163,14 +164,11 @@ protected:
         qvtest::WindowTest::TearDown();
         setToolSettingsFile(QString());
         rt::setClock(nullptr);
-        QLocale::setDefault(QLocale::system());
-        rt::locale() = rt::LocaleSettings{};
     }
 
-    // The case from freshly made windows, under the run time's settings of the Qt locale.
-    CaseRun run(const WindowCase& c, const QLocale& qtLocale, const rt::LocaleSettings& settings) {
-        QLocale::setDefault(qtLocale);
-        rt::locale() = settings;
+    // The case from freshly made windows, under a Qt locale and the run time's settings of it.
+    CaseRun run(const WindowCase& c, const QLocale& qtLocale) {
+        const qvtest::UserLocale locale(qtLocale);
         prayertest::resetPrayerGlobals();
         dialogs.clear();
         CreateAllWindows();
@@ -254,11 +252,11 @@ QString inLocale(QString text, const rt::LocaleSettings& c, const rt::LocaleSett
 
 TEST_P(LocaleWindowsTest, ComputeAsUnderTheCLocale) {
     const WindowCase& c = GetParam();
+    // The environment's locale as start-up reads it.
     const rt::LocaleSettings cSettings = rt::settingsFromQLocale(QLocale::c());
-    const CaseRun expected = run(c, QLocale::c(), cSettings);
-    rt::loadSystemLocale();
-    const rt::LocaleSettings local = rt::locale();
-    const CaseRun shown = run(c, QLocale::system(), local);
+    const rt::LocaleSettings local = rt::settingsFromQLocale(QLocale::system());
+    const CaseRun expected = run(c, QLocale::c());
+    const CaseRun shown = run(c, QLocale::system());
 
     ASSERT_EQ(shown.afterStep.size(), c.steps.size());
     for (size_t i = 0; i < c.steps.size(); ++i) {
