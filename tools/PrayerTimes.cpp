@@ -182,14 +182,9 @@ void TfMPT::setMemoTabs() {
 
 void TfMPT::noteTableDate(const QString& date, const QFontMetricsF& metrics) {
     const qreal width = metrics.horizontalAdvance(date);
-    if (narrowestDate_.isNull() || width < narrowestWidth_) {
+    if (narrowestDate_.isNull() || width < metrics.horizontalAdvance(narrowestDate_))
         narrowestDate_ = date;
-        narrowestWidth_ = width;
-    }
-    if (widestDate_.isNull() || width > widestWidth_) {
-        widestDate_ = date;
-        widestWidth_ = width;
-    }
+    if (widestDate_.isNull() || width > metrics.horizontalAdvance(widestDate_)) widestDate_ = date;
 }
 
 void TfMPT::clearMemo() {
@@ -279,11 +274,11 @@ bool TfMPT::computeDay(rt::TDateTime date) {
 
 void TfMPT::bCalcPTimesClick(QObject*) {
     mPTimes->hide();
+    bool failed = false;  // a day of a table
     if (oneDayMode()) {
         ComputePrayerTimesForDay();
     } else {
         const rt::TDateTime start = deDate->Date();
-        bool failed = false;
         try {
             clearMemo();
             PrayerResultTable[MidnightNameEntry] = QStringLiteral("Midnight");
@@ -319,11 +314,8 @@ void TfMPT::bCalcPTimesClick(QObject*) {
         }
         deDate->setDate(start);
         flushLines();
-        if (failed) {
-            // One message for the whole table, however many of its days failed.
-            mPTimes->show();
-            ui::dialogs().showMessage(DbErrorMessage);
-        }
     }
     mPTimes->show();
+    // One message for the whole table, however many of its days failed.
+    if (failed) ui::dialogs().showMessage(DbErrorMessage);
 }

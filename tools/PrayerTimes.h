@@ -70,12 +70,9 @@ private:
     void noteTableDate(const QString& date, const QFontMetricsF& metrics);
 
     QStringList pending_;
-    // The narrowest and the widest date of the table shown, with their widths when they were
-    // noted; null in a one-day report.
+    // The narrowest and the widest date of the table shown; null in a one-day report.
     QString narrowestDate_;
     QString widestDate_;
-    qreal narrowestWidth_ = 0;
-    qreal widestWidth_ = 0;
 };
 
 extern TfMPT* fMPT;

@@ -234,20 +234,22 @@ void TSP::ApplyBuiltInCarPreset(int index) {
     const auto& cars = builtInCars();
     if (index < 0 || index >= static_cast<int>(cars.size())) return;
     const BuiltInCar& car = cars[static_cast<size_t>(index)];
+    const auto number = [](const char* text) {
+        return rt::localDecimals(QString::fromLatin1(text));
+    };
     const int gears = static_cast<int>(car.rpms.size());
     for (int i = 1; i <= gears; ++i) {
-        eG[i]->setText(
-            rt::localDecimals(QString::fromLatin1(car.ratios[static_cast<size_t>(i - 1)])));
+        eG[i]->setText(number(car.ratios[static_cast<size_t>(i - 1)]));
         eR[i]->setText(QString::fromLatin1(car.rpms[static_cast<size_t>(i - 1)]));
     }
-    eG[gears + 1]->setText(rt::localDecimals(QString::fromLatin1(car.ratios.back())));
+    eG[gears + 1]->setText(number(car.ratios.back()));
     eR[gears + 1]->Clear();
     for (int i = gears + 2; i <= Rows; ++i) {
         eG[i]->Clear();
         eR[i]->Clear();
     }
-    eRG->setText(rt::localDecimals(QString::fromLatin1(car.rearGear)));
-    eTD->setText(rt::localDecimals(QString::fromLatin1(car.tireDiameter)));
+    eRG->setText(number(car.rearGear));
+    eTD->setText(number(car.tireDiameter));
     bCalc->Click();
 }
 
