@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ ninja-build pkg-config ccache python3
+  cmake g++ ninja-build pkg-config ccache python3 tzdata
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
