@@ -98,19 +98,28 @@ bool waitForPaint(PaintProbe& probe) {
     return waitForPaint(probe);
 }
 
-void BM_WindowTable(benchmark::State& state) {
-    ui::DialogRecorder quiet;
+// The prayer windows, shown, with a table of that many days from 1 January 2020 to compute.
+void makeTableWindows(int days) {
     ui::Application& app = ui::application();
     app.createForm(fSettings);
     app.createForm(fLC);
     app.createForm(fMPT);
     fMPT->Show();
     fMPT->deDate->setDate(rt::encodeDate(2020, 1, 1));
-    fMPT->eDayCount->setText(QString::number(state.range(0)));
-    PaintProbe probe(fMPT->mPTimes->viewport());
-    // The first table also lays out the window and loads the fonts.
+    fMPT->eDayCount->setText(QString::number(days));
+}
+
+// The first table, which also lays out the window and loads the fonts; not measured.
+void firstTable(PaintProbe& probe) {
     fMPT->bCalcPTimes->Click();
     waitForPaint(probe);
+}
+
+void BM_WindowTable(benchmark::State& state) {
+    ui::DialogRecorder quiet;
+    makeTableWindows(static_cast<int>(state.range(0)));
+    PaintProbe probe(fMPT->mPTimes->viewport());
+    firstTable(probe);
     int clicks = 0;
     for (auto _ : state) {
         if (!clickAndPaint(probe)) {
@@ -121,7 +130,7 @@ void BM_WindowTable(benchmark::State& state) {
     }
     state.counters["clicks"] = clicks;
     state.counters["lines"] = fMPT->mPTimes->linesCount();
-    app.destroyWindows();
+    ui::application().destroyWindows();
 }
 BENCHMARK(BM_WindowTable)
     ->Arg(TenYears)
@@ -134,16 +143,9 @@ BENCHMARK(BM_WindowTable)
 // the counter "ratio" is the window's time over the calculator's (the figure to watch).
 void BM_WindowTableAgainstCalculator(benchmark::State& state) {
     ui::DialogRecorder quiet;
-    ui::Application& app = ui::application();
-    app.createForm(fSettings);
-    app.createForm(fLC);
-    app.createForm(fMPT);
-    fMPT->Show();
-    fMPT->deDate->setDate(rt::encodeDate(2020, 1, 1));
-    fMPT->eDayCount->setText(QString::number(TenYears));
+    makeTableWindows(TenYears);
     PaintProbe probe(fMPT->mPTimes->viewport());
-    fMPT->bCalcPTimes->Click();
-    waitForPaint(probe);
+    firstTable(probe);
     PrayerResults results;
     TPrayerTimeCalculator calc(results);
     calc.SelectCalculationMethod(QStringLiteral("Kuwait"));
@@ -169,7 +171,7 @@ void BM_WindowTableAgainstCalculator(benchmark::State& state) {
     state.counters["table_ms"] = ms(table);
     state.counters["calculator_ms"] = ms(calculator);
     state.counters["ratio"] = ms(calculator) > 0 ? ms(table) / ms(calculator) : 0;
-    app.destroyWindows();
+    ui::application().destroyWindows();
 }
 BENCHMARK(BM_WindowTableAgainstCalculator)->Unit(benchmark::kMillisecond)->UseRealTime();
 
