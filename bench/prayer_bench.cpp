@@ -1,6 +1,7 @@
 // Prayer times: one day's computation, the calculator alone over ten years (3660 days), and the
-// Prayer Times window's table of 3660 and 36600 days from the click to the memo painted.
-// Medians of 15 runs (one command line):
+// Prayer Times window's table of 3660 and 36600 days from the click to the memo painted;
+// BM_WindowTableAgainstCalculator gives the table's time as a ratio to the calculator's, the
+// figure that does not depend on the machine. Medians of 15 runs (one command line):
 //
 //   build-release/bench/bench_prayer_bench --benchmark_repetitions=15
 //       --benchmark_report_aggregates_only=true
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <chrono>
 
 #include "runtime/Locale.h"
 #include "tools/LocationCard.h"
@@ -96,19 +98,28 @@ bool waitForPaint(PaintProbe& probe) {
     return waitForPaint(probe);
 }
 
-void BM_WindowTable(benchmark::State& state) {
-    ui::DialogRecorder quiet;
+// The prayer windows, shown, with a table of that many days from 1 January 2020 to compute.
+void makeTableWindows(int days) {
     ui::Application& app = ui::application();
     app.createForm(fSettings);
     app.createForm(fLC);
     app.createForm(fMPT);
     fMPT->Show();
     fMPT->deDate->setDate(rt::encodeDate(2020, 1, 1));
-    fMPT->eDayCount->setText(QString::number(state.range(0)));
-    PaintProbe probe(fMPT->mPTimes->viewport());
-    // The first table also lays out the window and loads the fonts.
+    fMPT->eDayCount->setText(QString::number(days));
+}
+
+// The first table, which also lays out the window and loads the fonts; not measured.
+void firstTable(PaintProbe& probe) {
     fMPT->bCalcPTimes->Click();
     waitForPaint(probe);
+}
+
+void BM_WindowTable(benchmark::State& state) {
+    ui::DialogRecorder quiet;
+    makeTableWindows(static_cast<int>(state.range(0)));
+    PaintProbe probe(fMPT->mPTimes->viewport());
+    firstTable(probe);
     int clicks = 0;
     for (auto _ : state) {
         if (!clickAndPaint(probe)) {
@@ -119,12 +130,49 @@ void BM_WindowTable(benchmark::State& state) {
     }
     state.counters["clicks"] = clicks;
     state.counters["lines"] = fMPT->mPTimes->linesCount();
-    app.destroyWindows();
+    ui::application().destroyWindows();
 }
 BENCHMARK(BM_WindowTable)
     ->Arg(TenYears)
     ->Arg(10 * TenYears)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The window's table of ten years from the click to the painted memo, then the calculator alone
+// over the same days, one after the other in every iteration so that both see the same load;
+// the counter "ratio" is the window's time over the calculator's (the figure to watch).
+void BM_WindowTableAgainstCalculator(benchmark::State& state) {
+    ui::DialogRecorder quiet;
+    makeTableWindows(TenYears);
+    PaintProbe probe(fMPT->mPTimes->viewport());
+    firstTable(probe);
+    PrayerResults results;
+    TPrayerTimeCalculator calc(results);
+    calc.SelectCalculationMethod(QStringLiteral("Kuwait"));
+    using Clock = std::chrono::steady_clock;
+    Clock::duration table{}, calculator{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        if (!clickAndPaint(probe)) {
+            state.SkipWithError("the memo was not painted");
+            break;
+        }
+        const Clock::time_point middle = Clock::now();
+        calculatorTenYears(calc);
+        benchmark::DoNotOptimize(results);
+        const Clock::time_point end = Clock::now();
+        table += middle - start;
+        calculator += end - middle;
+    }
+    const double count = static_cast<double>(state.iterations());
+    const auto ms = [count](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / count;
+    };
+    state.counters["table_ms"] = ms(table);
+    state.counters["calculator_ms"] = ms(calculator);
+    state.counters["ratio"] = ms(calculator) > 0 ? ms(table) / ms(calculator) : 0;
+    ui::application().destroyWindows();
+}
+BENCHMARK(BM_WindowTableAgainstCalculator)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -130,6 +130,10 @@ QString localDecimals(const QString& pointText) {
     return text.replace(u'.', separator);
 }
 
+QString localNumber(const QString& pointText) {
+    return withDecimalSeparator(pointText, u'.', locale().decimalSeparator);
+}
+
 QString withDecimalSeparator(const QString& text, QChar from, QChar to) {
     if (from == to || !isFloatText(text, from)) return text;
     QString out = text;

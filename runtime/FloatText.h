@@ -17,6 +17,9 @@ QString floatText(long double value, QChar decimalSeparator);
 // separator, so that they read back as the number they are: localDecimals gives the text with
 // each "." in it so replaced ("4.88 6.94" becomes "4,88 6,94" under a decimal comma).
 QString localDecimals(const QString& pointText);
+// The same for a text that is one number as a whole ("29.0825" becomes "29,0825" under a
+// decimal comma); any other text ("v0.05", "195.226.228.72", "4.88 6.94") as it is.
+QString localNumber(const QString& pointText);
 // A text that is one number of the float parse's grammar written with the separator from, with
 // the separator to in its place; any other text as it is.
 QString withDecimalSeparator(const QString& text, QChar from, QChar to);

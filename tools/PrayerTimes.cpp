@@ -2,9 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 #include <array>
 
@@ -155,36 +157,55 @@ void TfMPT::setMemoFontSize(int size) {
 void TfMPT::setMemoTabs() {
     const QFontMetricsF metrics(mPTimes->Font()->toQFont());
     const qreal column = 8 * metrics.horizontalAdvance(u'x');
-    mPTimes->setTabStopDistance(column);
-    if (narrowestDate_.isNull()) return;
-    const qreal heading = metrics.horizontalAdvance(QStringLiteral("Date "));
-    const qreal narrowest = metrics.horizontalAdvance(narrowestDate_);
-    const qreal widest = metrics.horizontalAdvance(widestDate_);
-    const qreal first =
-        narrowest > column || narrowest <= heading ? column : (heading + narrowest) / 2;
-    const qreal second = std::max(2 * column, widest + metrics.horizontalAdvance(u' '));
-    QList<QTextOption::Tab> tabs{QTextOption::Tab(first, QTextOption::LeftTab)};
-    for (int i = 0; i <= MidnightNameEntry / 2; ++i)
-        tabs.append(QTextOption::Tab(second + i * column, QTextOption::LeftTab));
-    QTextBlockFormat format;
-    format.setTabPositions(tabs);
-    // Left to right also where a row's first letter is of a script written right to left (the
-    // Arabic PM text of its Midnight).
-    format.setLayoutDirection(Qt::LeftToRight);
     QTextDocument* document = mPTimes->document();
+    // The document's own stops, and left to right for every line, also where a row's first
+    // letter is of a script written right to left (the Arabic PM text of its Midnight). A new
+    // option lays the whole document out again: it is set only when it changes.
+    QTextOption option = document->defaultTextOption();
+    if (option.tabStopDistance() != column || option.textDirection() != Qt::LeftToRight) {
+        option.setTabStopDistance(column);
+        option.setTextDirection(Qt::LeftToRight);
+        document->setDefaultTextOption(option);
+    }
+    QList<QTextOption::Tab> tabs;
+    if (!narrowestDate_.isNull()) {
+        const qreal heading = metrics.horizontalAdvance(QStringLiteral("Date "));
+        const qreal narrowest = metrics.horizontalAdvance(narrowestDate_);
+        const qreal widest = metrics.horizontalAdvance(widestDate_);
+        const qreal first =
+            narrowest > column || narrowest <= heading ? column : (heading + narrowest) / 2;
+        const qreal second = std::max(2 * column, widest + metrics.horizontalAdvance(u' '));
+        // Only the stops that differ from the document's, as a line's own stops cost its
+        // layout more: past them the document's serve.
+        if (first != column || second != 2 * column) {
+            tabs.append(QTextOption::Tab(first, QTextOption::LeftTab));
+            tabs.append(QTextOption::Tab(second, QTextOption::LeftTab));
+        }
+        if (second != 2 * column) {
+            for (int i = 1; i <= MidnightNameEntry / 2; ++i)
+                tabs.append(QTextOption::Tab(second + i * column, QTextOption::LeftTab));
+        }
+    }
+    // Stops other than the document's go into the lines' format (the memo's layout takes a
+    // line's stops from there alone); new lines come without them. The lines share one format,
+    // the first line's: set as a whole, it is not merged into each line's again.
+    QTextBlockFormat format = document->firstBlock().blockFormat();
+    if (tabs.isEmpty() && format.tabPositions().isEmpty()) return;
+    format.setTabPositions(tabs);
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     QTextCursor all(document);
     all.select(QTextCursor::Document);
-    all.mergeBlockFormat(format);
+    all.setBlockFormat(format);
     document->setUndoRedoEnabled(undo);
 }
 
-void TfMPT::noteTableDate(const QString& date, const QFontMetricsF& metrics) {
-    const qreal width = metrics.horizontalAdvance(date);
-    if (narrowestDate_.isNull() || width < metrics.horizontalAdvance(narrowestDate_))
-        narrowestDate_ = date;
-    if (widestDate_.isNull() || width > metrics.horizontalAdvance(widestDate_)) widestDate_ = date;
+// The dates of a table have the same separators, and a font's digits are equally wide: of dates
+// of one length none is wider than another. The narrowest and the widest are the first of the
+// shortest and of the longest, measured when the tab stops are set.
+void TfMPT::noteTableDate(const QString& date) {
+    if (narrowestDate_.isNull() || date.size() < narrowestDate_.size()) narrowestDate_ = date;
+    if (widestDate_.isNull() || date.size() > widestDate_.size()) widestDate_ = date;
 }
 
 void TfMPT::clearMemo() {
@@ -294,11 +315,10 @@ void TfMPT::bCalcPTimesClick(QObject*) {
             // The rows step a date of their own; the picker, which shows the start date again
             // after the table, is not redrawn for every row.
             rt::TDateTime day = deDate->Date();
-            const QFontMetricsF metrics(mPTimes->Font()->toQFont());
             for (int i = 1; i <= dayCount(start); ++i) {
                 if (!computeDay(day)) failed = true;
                 QString row = rt::dateToText(rt::dateOf(day));
-                noteTableDate(row, metrics);
+                noteTableDate(row);
                 row.reserve(row.size() + 8 * 9);
                 for (int e = 1; e <= MidnightTextEntry; e += 2) {
                     row += u'\t';

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFontMetricsF>
 #include <QStringList>
 
 #include "runtime/DateTime.h"
@@ -66,8 +65,8 @@ private:
     void layOut();
     void setMemoFontSize(int size);
     void setMemoTabs();
-    // Notes the date of a table's row, measured in the memo's font, for the table's tab stops.
-    void noteTableDate(const QString& date, const QFontMetricsF& metrics);
+    // Notes the date of a table's row for the table's tab stops.
+    void noteTableDate(const QString& date);
 
     QStringList pending_;
     // The narrowest and the widest date of the table shown; null in a one-day report.

@@ -23,7 +23,6 @@
 
 #include "runtime/Errors.h"
 #include "runtime/FloatText.h"
-#include "runtime/Locale.h"
 #include "runtime/Parse.h"
 #include "runtime/Rounding.h"
 #include "tools/LocationCard.h"
@@ -134,18 +133,14 @@ bool scalarText(const QJsonValue& v, QString& text) {
     }
 }
 
-// A coordinate given as text is written with "." by the service; the record keeps it with the
-// locale's decimal separator, as it keeps a coordinate given as a number.
-QString coordinateText(const QString& serviceText) {
-    return rt::withDecimalSeparator(serviceText, u'.', rt::locale().decimalSeparator);
-}
-
-// A coordinate is a number, or a text that reads as one where the program reads it back.
+// A coordinate is a number, or a text that reads as one where the program reads it back. The
+// service writes a coordinate given as text with "."; the record keeps it with the locale's
+// decimal separator, as it keeps a coordinate given as a number.
 bool hasCoordinate(const QJsonObject& reply, const char* key) {
     const QJsonValue v = reply.value(QLatin1String(key));
     double number = 0;
     return v.isDouble() ||
-           (v.isString() && rt::tryParseFloat(coordinateText(v.toString()), number));
+           (v.isString() && rt::tryParseFloat(rt::localNumber(v.toString()), number));
 }
 
 // The HTTP client's message without the access key.
@@ -559,7 +554,7 @@ void TfSettings::NHTTPReqRequestCompleted(int statusCode, const QByteArray& body
         if (!scalarText(follow(root, path.steps), text)) continue;
         const bool coordinate =
             path.slot == LocationField::Latitude || path.slot == LocationField::Longitude;
-        LocationRecord[path.slot] = coordinate ? coordinateText(text) : text;
+        LocationRecord[path.slot] = coordinate ? rt::localNumber(text) : text;
     }
 
     using namespace LocationField;

@@ -455,7 +455,7 @@ void ImageReader::readProperty(QObject* component, const QString& componentName,
     }
 }
 
-void ImageReader::readComponent(QObject* component) {
+QStringList ImageReader::readComponent(QObject* component) {
     const QByteArray sig = readBytes(4);
     if (sig != signature) throw rt::EReadError(QStringLiteral("Invalid stream format"));
 
@@ -468,6 +468,7 @@ void ImageReader::readComponent(QObject* component) {
         comp->setLoading(false);
         comp->loaded();
     };
+    QStringList paths;
     try {
         readPrefix();
         readShortBytes();  // class name
@@ -476,7 +477,8 @@ void ImageReader::readComponent(QObject* component) {
         for (;;) {
             const QByteArray path = readShortBytes();
             if (path.isEmpty()) break;
-            readProperty(component, name, QString::fromUtf8(path));
+            paths << QString::fromUtf8(path);
+            readProperty(component, name, paths.last());
         }
         // The program's components have no children.
         if (readByte() != 0) throw rt::EReadError(QStringLiteral("Invalid stream format"));
@@ -485,6 +487,7 @@ void ImageReader::readComponent(QObject* component) {
         throw;
     }
     finish();
+    return paths;
 }
 
 // ---------------------------------------------------------------- files

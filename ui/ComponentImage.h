@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace ui {
@@ -36,8 +37,9 @@ public:
         : device_(device),
           size_(device.isSequential() ? -1 : device.size()),
           mapping_(std::move(mapping)) {}
-    // The image's component name is not checked: images are applied by position.
-    void readComponent(QObject* component);
+    // The image's component name is not checked: images are applied by position. Gives the
+    // paths of the image's entries, in file order; a property without one keeps its value.
+    QStringList readComponent(QObject* component);
 
 private:
     quint8 readByte();

@@ -8,7 +8,6 @@
 
 #include "runtime/Errors.h"
 #include "runtime/FloatText.h"
-#include "runtime/Locale.h"
 #include "ui/Properties.h"
 #include "ui/Window.h"
 
@@ -169,7 +168,7 @@ void applyJson(QObject* object, const ClassInfo* cls, const QString& componentNa
     // A field's default number is written with "." in its definition and shown with the
     // locale's decimal separator, so that the window reads it back.
     if (p.kind == PropKind::Text && p.name == QLatin1String("Text") && value.isString())
-        v = rt::withDecimalSeparator(v.toString(), u'.', rt::locale().decimalSeparator);
+        v = rt::localNumber(v.toString());
     p.set(target.object, v);
 }
 

@@ -54,9 +54,7 @@ QString fileText(const QString& path, const QString& shown) {
 // those an earlier version wrote under a decimal comma alike.
 QString shownText(const QString& path, const QString& stored) {
     if (path != QLatin1String("Text")) return stored;
-    const QChar separator = rt::locale().decimalSeparator;
-    return rt::withDecimalSeparator(rt::withDecimalSeparator(stored, u'.', separator), u',',
-                                    separator);
+    return rt::withDecimalSeparator(rt::localNumber(stored), u',', rt::locale().decimalSeparator);
 }
 
 // Errors of the file operations end the handler in the error dialog.
@@ -334,7 +332,11 @@ bool TSP::ReadShiftPreset(const QString& path) {
         QFile file(path);
         ui::openForReading(file);
         ui::ImageReader reader(file, shownText);
-        for (ui::TEdit* e : presetEdits()) reader.readComponent(e);
+        // An edit that was empty when the car was saved has no text in the file: it is empty
+        // in the loaded car too, whatever it showed before.
+        for (ui::TEdit* e : presetEdits()) {
+            if (!reader.readComponent(e).contains(QStringLiteral("Text"))) e->Clear();
+        }
         read = true;
     });
     return read;

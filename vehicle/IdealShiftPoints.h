@@ -60,8 +60,8 @@ public:
     void ResetShiftTable();
     void ApplyBuiltInCarPreset(int index);
     void LoadShiftPreset(const QString& name);
-    // Reads the car file at path into the edits; a fault ends in the error dialog and gives
-    // false (the entries read before it stay applied).
+    // Reads the car file at path into the edits, an edit whose image holds no text emptied; a
+    // fault ends in the error dialog and gives false (the entries read before it stay applied).
     bool ReadShiftPreset(const QString& path);
 
     // The folder of the car files and the list file: ExeFolder + "Data/".

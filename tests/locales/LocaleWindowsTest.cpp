@@ -252,6 +252,9 @@ QString inLocale(QString text, const rt::LocaleSettings& c, const rt::LocaleSett
 
 TEST_P(LocaleWindowsTest, ComputeAsUnderTheCLocale) {
     const WindowCase& c = GetParam();
+    // Under C the two runs would be one and the same.
+    ASSERT_NE(QLocale::system().name(), QLocale::c().name())
+        << "the environment gives no locale but C (ctest gives each entry its own)";
     // The environment's locale as start-up reads it.
     const rt::LocaleSettings cSettings = rt::settingsFromQLocale(QLocale::c());
     const rt::LocaleSettings local = rt::settingsFromQLocale(QLocale::system());

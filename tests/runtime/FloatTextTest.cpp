@@ -148,7 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorRow{"Exponent", "1.5E-5", u'.', u',', "1,5E-5"},
                     SeparatorRow{"WholeNumber", "6000", u'.', u',', "6000"},
                     SeparatorRow{"BackToAPoint", "4,15", u',', u'.', "4.15"},
-                    SeparatorRow{"ArabicLocalesUseAPoint", "2.5", u'.', u'.', "2.5"},
                     SeparatorRow{"Address", "195.226.228.72", u'.', u',', "195.226.228.72"},
                     SeparatorRow{"Version", "v0.05", u'.', u',', "v0.05"},
                     SeparatorRow{"TwoNumbers", "4.88 6.94", u'.', u',', "4.88 6.94"},
@@ -156,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorRow{"Empty", "", u'.', u',', ""}),
     RowName());
 
-// The program's own numbers, its tables' several numbers in one text included.
+// The program's own numbers, its tables' several numbers in one text included; a text that is
+// one number as a whole.
 TEST(LocalDecimals, WritesEveryPointInTheLocaleSeparator) {
     rt::LocaleSettings comma;
     comma.decimalSeparator = u',';
@@ -164,9 +164,28 @@ TEST(LocalDecimals, WritesEveryPointInTheLocaleSeparator) {
         rt::ScopedLocale scoped(comma);
         EXPECT_EQ(rt::localDecimals("4.88 6.94"), "4,88 6,94");
         EXPECT_EQ(rt::localDecimals("90.0"), "90,0");
+        EXPECT_EQ(rt::localNumber("29.0825"), "29,0825");
+        EXPECT_EQ(rt::localNumber(" -0.009 "), " -0,009 ");
+        for (const char* text : {"4.88 6.94", "195.226.228.72", "v0.05", "6000", ""})
+            EXPECT_EQ(rt::localNumber(text), text);
     }
     rt::ScopedLocale dot(rt::LocaleSettings{});
     EXPECT_EQ(rt::localDecimals("4.88 6.94"), "4.88 6.94");
+    EXPECT_EQ(rt::localNumber("29.0825"), "29.0825");
+}
+
+// Where Qt writes numbers with U+066B and U+066C, the program's own numbers keep their point,
+// as the desktops the windows are made for write them.
+TEST(LocalDecimals, KeepTheirPointWhereQtHasTheArabicSeparators) {
+    for (const char* name : {"ar_SA", "ar_EG", "fa_IR"}) {
+        SCOPED_TRACE(name);
+        const QLocale qtLocale(QString::fromLatin1(name));
+        ASSERT_EQ(qtLocale.decimalPoint(), QStringLiteral("\u066B"));
+        ASSERT_EQ(qtLocale.groupSeparator(), QStringLiteral("\u066C"));
+        rt::ScopedLocale scoped(rt::settingsFromQLocale(qtLocale));
+        EXPECT_EQ(rt::localDecimals("4.88 6.94"), "4.88 6.94");
+        EXPECT_EQ(rt::localNumber("29.0825"), "29.0825");
+    }
 }
 
 }  // namespace

@@ -125,13 +125,6 @@ TEST_P(DatesAndTimesOfALocale, AreWrittenAsTheDesktopWritesThem) {
     EXPECT_EQ(widgets.toString(QDate(1890, 3, 2), QStringLiteral("dd-MM-yyyy")),
               QStringLiteral("02-03-1890"));
     EXPECT_EQ(rt::locale().firstDayOfWeek, row.firstDayOfWeek);
-    if (qtLocale.zeroDigit() == QStringLiteral("0")) {
-        EXPECT_EQ(widgets, qtLocale);
-    } else {
-        // Where one can, the months keep their names.
-        EXPECT_EQ(widgets.monthName(1) == qtLocale.monthName(1),
-                  widgets.language() == qtLocale.language());
-    }
 }
 
 // Sunday = 7, Saturday = 6, Monday = 1, as Qt counts them.
@@ -163,6 +156,35 @@ INSTANTIATE_TEST_SUITE_P(
                     DateTimeRow{"hi_IN", "2/3/1890", "11:43:00 pm", "9:05:07 am", u':', Qt::Sunday},
                     DateTimeRow{"bn_BD", "2/3/1890", "11:43:00 PM", "9:05:07 AM", u':', Qt::Sunday},
                     DateTimeRow{"si_LK", "1890-03-02", "23.43.00", "09.05.07", u'.', Qt::Monday}),
+    RowName());
+
+struct MonthNameRow {
+    const char* name;  // the locale's
+    QString date;      // 2 March 1890 with the month's name, as the date widgets write it
+};
+QVTEST_PRINTS_NAME(MonthNameRow);
+
+class MonthsOfTheDateWidgets : public testing::TestWithParam<MonthNameRow> {};
+
+// The date widgets name the months as the locale does, also where they write 0-9 in place of
+// the locale's own digits; where no locale of its language writes 0-9, in English.
+TEST_P(MonthsOfTheDateWidgets, AreNamedAsTheLocaleNamesThem) {
+    const MonthNameRow& row = GetParam();
+    const QLocale qtLocale(QString::fromLatin1(row.name));
+    ASSERT_EQ(qtLocale.name(), QString::fromLatin1(row.name));
+    const rt::LocaleSettings s = rt::settingsFromQLocale(qtLocale);
+    EXPECT_EQ(s.dateLocale.toString(QDate(1890, 3, 2), QStringLiteral("d MMMM yyyy")), row.date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, MonthsOfTheDateWidgets,
+    testing::Values(MonthNameRow{"en_US", "2 March 1890"},
+                    MonthNameRow{"de_DE", QStringLiteral("2 M\u00E4rz 1890")},
+                    MonthNameRow{"ja_JP", QStringLiteral("2 3\u6708 1890")},
+                    MonthNameRow{"hi_IN", QStringLiteral("2 \u092E\u093E\u0930\u094D\u091A 1890")},
+                    MonthNameRow{"ar_SA", QStringLiteral("2 \u0645\u0627\u0631\u0633 1890")},
+                    MonthNameRow{"ar_EG", QStringLiteral("2 \u0645\u0627\u0631\u0633 1890")},
+                    MonthNameRow{"fa_IR", "2 March 1890"}, MonthNameRow{"bn_BD", "2 March 1890"}),
     RowName());
 
 struct SeparatorRow {

@@ -1,5 +1,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCalendarWidget>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -136,8 +137,13 @@ protected:
     void expectColumnsUnderTheirHeadings() {
         const QList<qreal> headings = cellStarts(w->mPTimes, 6);
         ASSERT_EQ(headings.size(), 9);
-        // "Date " before two TABs, then Fajr, Sunrise, ... Midnight.
+        // "Date " before two TABs, then Fajr, Sunrise, ... Midnight, eight characters of the
+        // memo's font apart.
         EXPECT_LT(cellEnd(w->mPTimes, 6, 0), headings[0]);
+        const qreal column =
+            8 * QFontMetricsF(w->mPTimes->Font()->toQFont()).horizontalAdvance(u'x');
+        for (int c = 2; c < 9; ++c)
+            EXPECT_NEAR(headings[c] - headings[c - 1], column, 0.5) << "heading " << c;
         const int rows = int(lines().size()) - 10;
         ASSERT_GT(rows, 0);
         for (int line = 8; line < 8 + rows; ++line) {

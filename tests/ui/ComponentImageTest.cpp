@@ -333,6 +333,22 @@ TEST_F(ComponentImageTest, ReadingFiresNoChangeAndEndsTheLoadingState) {
     EXPECT_EQ(w.changes, QStringList{QStringLiteral("2")});
 }
 
+// The reader gives the paths of the entries it read, in their order; a property without an
+// entry keeps its value.
+TEST_F(ComponentImageTest, ReadingGivesTheEntriesReadAndKeepsTheOthers) {
+    w.eR2->setText(QStringLiteral("6600"));
+    w.eR2->setColor(ui::clYellow);
+    QByteArray data =
+        eR2Head().str("Top").hex({2, 9}).str("Color").hex({7}).str("clWindow").hex({0, 0});
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    ui::ImageReader reader(buffer);
+    EXPECT_EQ(reader.readComponent(w.eR2), QStringList({"Top", "Color"}));
+    EXPECT_EQ(w.eR2->Top(), 9);
+    EXPECT_EQ(w.eR2->Color(), ui::clWindow);
+    EXPECT_EQ(w.eR2->Text(), QStringLiteral("6600"));
+}
+
 TEST_F(ComponentImageTest, TextsOfEveryTypeAreRead) {
     struct Case {
         QByteArray value;

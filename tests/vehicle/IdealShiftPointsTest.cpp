@@ -860,17 +860,86 @@ TEST_F(ShiftPointsTest, ChoosingASavedCarLoadsIt) {
     EXPECT_EQ(SP->eRR[1]->Text(), QStringLiteral("2990"));
 }
 
-TEST_F(ShiftPointsTest, LoadKeepsTextsTheFileDoesNotCarry) {
-    save(QStringLiteral("Alpha"));
-    choose(1);
-    load(QStringLiteral("Alpha"));
-    EXPECT_EQ(SP->eG[8]->Text(), QStringLiteral("0.83"));
-    EXPECT_EQ(SP->eR[7]->Text(), QStringLiteral("8250"));
-    EXPECT_EQ(SP->eG[1]->Text(), QStringLiteral("4.23"));
-    // The calculation runs with them: row 7 now shifts.
-    EXPECT_EQ(SP->eRR[7]->Text(), QStringLiteral("8250"));
-    EXPECT_EQ(SP->eG[7]->Color(), ui::clWindow);
+struct SavedCarRow {
+    const char* name;
+    int saved;               // the built-in car chosen before saving
+    QStringList emptied;     // its edits emptied before saving
+    int shownBefore;         // the built-in car shown when the saved car is loaded
+    QStringList emptyEdits;  // the edits the saved car has empty
+    QStringList results;     // its table
+};
+QVTEST_PRINTS_NAME(SavedCarRow);
+
+class SavedCarWithEmptyEdits : public ShiftPointsTest,
+                               public ::testing::WithParamInterface<SavedCarRow> {
+protected:
+    static QStringList emptyEdits() {
+        QStringList names;
+        for (ui::TEdit* e : SP->presetEdits()) {
+            if (e->Text().isEmpty()) names << e->objectName();
+        }
+        return names;
+    }
+    static QStringList texts() {
+        QStringList out;
+        for (ui::TEdit* e : SP->presetEdits()) out << e->objectName() + u'=' + e->Text();
+        return out;
+    }
+};
+
+// A car file holds no text for an edit that was empty when it was saved. Loaded over a car
+// that has more gears (or a tyre diameter), the saved car shows its own empty edits and its
+// own table, not one mixed with the car shown before.
+TEST_P(SavedCarWithEmptyEdits, LoadsAsItWasSaved) {
+    const SavedCarRow& row = GetParam();
+    choose(row.saved);
+    for (const QString& name : row.emptied)
+        qvtest::retype(SP->findChild<ui::TEdit*>(name), QString());
+    qvtest::click(SP->bCalc);
+    const QStringList saved = texts();
+    const QStringList savedYellow = yellow();
+    ASSERT_EQ(emptyEdits(), row.emptyEdits);
+    ASSERT_EQ(results(), row.results);
+    save(QStringLiteral("Gap"));
+
+    choose(row.shownBefore);
+    ASSERT_NE(texts(), saved);
+    load(QStringLiteral("Gap"));
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(emptyEdits(), row.emptyEdits);
+    EXPECT_EQ(texts(), saved);
+    EXPECT_EQ(results(), row.results);
+    EXPECT_EQ(yellow(), savedYellow);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SavedCarWithEmptyEdits,
+    ::testing::Values(
+        // The fifth gear of the second car left out, loaded over the first car, whose fifth
+        // gear is "1" at 6600.
+        SavedCarRow{"GapInTheGears",
+                    1,
+                    {"eG5", "eR5"},
+                    0,
+                    {"eG5", "eR5", "eR8", "eG9", "eR9", "eG10", "eR10"},
+                    {"5479/2771/69.8", "5634/2616/105.1", "6335/1915/153.9", "//", "//",
+                     "6847/1403/278.5", "8250/0/335.5"}},
+        // Four gears loaded over eight.
+        SavedCarRow{"FewerGears",
+                    3,
+                    {},
+                    9,
+                    {"eR5", "eG6", "eR6", "eG7", "eR7", "eG8", "eR8", "eG9", "eR9", "eG10", "eR10"},
+                    {"3134/2766/73.4", "3569/2231/135.7", "3967/1733/216.8", "5000/0/273.2"}},
+        // No tyre diameter: no road speeds, also over a car that has one.
+        SavedCarRow{
+            "NoTyreDiameter",
+            0,
+            {"eTD"},
+            2,
+            {"eR7", "eG8", "eR8", "eG9", "eR9", "eG10", "eR10", "eTD"},
+            {"4186/2814/", "4620/2380/", "5155/1845/", "5365/1235/", "5478/1122/", "6600/0/"}}),
+    qvtest::RowName{});
 
 TEST_F(ShiftPointsTest, NamePartOfAnItemIsSavedButNotAdded) {
     save(QStringLiteral("M5"));
@@ -1411,11 +1480,20 @@ QString inLocale(const char* pointText, QChar separator) {
     return QString::fromLatin1(pointText).replace(u'.', separator);
 }
 
+// Who wrote the file: this version, or an earlier one, which wrote the texts as they were
+// shown, in the separator of the locale they were typed in.
+enum class WrittenBy {
+    ThisVersion,
+    EarlierEveryNumber,  // every number of the table typed in the locale's separator
+    EarlierTypedNumbers  // the five numbers typed so; the window's own ones with a point, as
+                         // that version showed them
+};
+
 struct TravelRow {
     const char* name;
     QChar savedUnder;
     QChar loadedUnder;
-    bool writtenByEarlierVersion;  // the file holds the numbers as typed, in its locale's separator
+    WrittenBy writtenBy;
 };
 QVTEST_PRINTS_NAME(TravelRow);
 
@@ -1447,8 +1525,21 @@ TEST_P(CarFileTravel, LoadsWithTheSameNumbersInAnyLocale) {
         EXPECT_TRUE(bytes.contains(n)) << n;
         EXPECT_FALSE(bytes.contains(inLocale(n, u',').toLatin1())) << n;
     }
-    if (row.writtenByEarlierVersion) {
+    if (row.writtenBy == WrittenBy::EarlierTypedNumbers) {
         for (const char* n : numbers) bytes.replace(n, inLocale(n, row.savedUnder).toLatin1());
+    } else if (row.writtenBy == WrittenBy::EarlierEveryNumber) {
+        for (const qvtest::DecodedImage& image : qvtest::decodeImages(bytes)) {
+            for (const qvtest::ImageEntry& e : image.entries) {
+                if (e.name != QStringLiteral("Text")) continue;
+                // A short string: its type, its length, then the text.
+                const qsizetype at = e.valueStart + 2;
+                bytes.replace(at, e.end - at,
+                              QString(e.value).replace(u'.', row.savedUnder).toLatin1());
+            }
+        }
+    }
+    if (row.writtenBy != WrittenBy::ThisVersion) {
+        EXPECT_TRUE(bytes.contains(inLocale(numbers[0], row.savedUnder).toLatin1()));
         putFile(QStringLiteral("Travel.csp"), bytes);
     }
 
@@ -1467,14 +1558,16 @@ TEST_P(CarFileTravel, LoadsWithTheSameNumbersInAnyLocale) {
     EXPECT_EQ(results(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CarFileTravel,
-                         testing::Values(TravelRow{"CommaToPoint", u',', u'.', false},
-                                         TravelRow{"PointToComma", u'.', u',', false},
-                                         TravelRow{"CommaToComma", u',', u',', false},
-                                         TravelRow{"EarlierCommaFileToPoint", u',', u'.', true},
-                                         TravelRow{"EarlierCommaFileToComma", u',', u',', true},
-                                         TravelRow{"EarlierPointFileToComma", u'.', u',', true}),
-                         qvtest::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CarFileTravel,
+    testing::Values(TravelRow{"CommaToPoint", u',', u'.', WrittenBy::ThisVersion},
+                    TravelRow{"PointToComma", u'.', u',', WrittenBy::ThisVersion},
+                    TravelRow{"CommaToComma", u',', u',', WrittenBy::ThisVersion},
+                    TravelRow{"EarlierCommaFileToPoint", u',', u'.', WrittenBy::EarlierEveryNumber},
+                    TravelRow{"EarlierCommaFileToComma", u',', u',', WrittenBy::EarlierEveryNumber},
+                    TravelRow{"EarlierMixedFileToComma", u',', u',',
+                              WrittenBy::EarlierTypedNumbers}),
+    qvtest::RowName());
 
 // Texts that are no number are kept as typed, in the file and when loaded.
 TEST_F(ShiftPointsTest, CarFileKeepsTextsThatAreNoNumber) {
