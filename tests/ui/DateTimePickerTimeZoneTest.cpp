@@ -115,8 +115,8 @@ TEST(DateTimePickerTimeZone, TheEarliestDateIsTheSameInEveryZone) {
         SCOPED_TRACE(zoneName);
         qvtest::TimeZone zone(zoneName);
         ui::TDateTimePicker picker;
-        EXPECT_EQ(picker.minimumDate(), QDate(1752, 9, 14));
-        EXPECT_EQ(picker.maximumDate(), QDate(9999, 12, 31));
+        EXPECT_EQ(picker.minimumDate().toString(Qt::ISODate), QStringLiteral("1752-09-14"));
+        EXPECT_EQ(picker.maximumDate().toString(Qt::ISODate), QStringLiteral("9999-12-31"));
         picker.setDateTime(rt::encodeDate(1752, 9, 14));
         EXPECT_EQ(picker.date(), QDate(1752, 9, 14));
         picker.setDateTime(rt::encodeDate(9999, 12, 31) + rt::encodeTime(23, 59, 59, 999));
