@@ -226,8 +226,54 @@ DateOrder dateOrder(const QString& format) {
     return DateOrder::MDY;
 }
 
+// The text that a date pattern writes before its first field and after its last, without
+// quote marks and blanks ("\u0433." of "d/MM/yyyy \"\u0433\"."; "." of "d/M/yyyy.").
+void dateLiterals(const QString& format, QString& before, QString& after) {
+    before.clear();
+    after.clear();
+    QString literal;
+    bool field = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'"' || c == u'\'') {
+            const qsizetype end = format.indexOf(c, i + 1);
+            literal += format.mid(i + 1, (end < 0 ? format.size() : end) - i - 1);
+            i = end < 0 ? format.size() : end;
+            continue;
+        }
+        const QChar l = patternLower(c);
+        if (l == u'd' || l == u'm' || l == u'y') {
+            if (!field) before = literal;
+            field = true;
+            literal.clear();
+        } else {
+            literal += c == u'/' ? locale().dateSeparator : c;
+        }
+    }
+    after = field ? literal : QString();
+    before.remove(u' ');
+    after.remove(u' ');
+}
+
+// Reads the literal if it stands at the scanner's place, blanks between its characters allowed
+// and letter case aside; else the place stays.
+void skipLiteral(Scanner& in, const QString& literal) {
+    if (literal.isEmpty()) return;
+    const qsizetype start = in.pos();
+    for (QChar c : literal) {
+        if (in.character(c) || in.character(c.toCaseFolded()) || in.character(c.toUpper()))
+            continue;
+        in.setPos(start);
+        return;
+    }
+}
+
 bool scanDate(Scanner& in, TDateTime& date) {
     const QChar sep = locale().dateSeparator;
+    // The locale's text around the date may stand or not.
+    QString before, after;
+    dateLiterals(locale().shortDateFormat, before, after);
+    skipLiteral(in, before);
     int n[3];
     int digits[3];
     int count = 0;
@@ -236,12 +282,11 @@ bool scanDate(Scanner& in, TDateTime& date) {
     if (!in.character(sep) || !in.number(n[1], digits[1])) return false;
     count = 2;
     const qsizetype afterTwo = in.pos();
-    if (in.character(sep)) {
-        if (!in.number(n[2], digits[2])) return false;
+    if (in.character(sep) && in.number(n[2], digits[2]))
         count = 3;
-    } else {
+    else
         in.setPos(afterTwo);
-    }
+    skipLiteral(in, after);
     int year, month, day, yearDigits = 4;
     const DateOrder order = dateOrder(locale().shortDateFormat);
     if (count == 2) {

@@ -19,11 +19,14 @@ using namespace props;
 
 namespace {
 
+// A value is a date and a time of day in no time zone. The date edit is handed them as UTC, which
+// no clock change moves: as local times, the edit would move or refuse those that the user's
+// zone skips (the first hour of a day whose clocks are put forward at midnight).
 QDateTime toQDateTime(rt::TDateTime v) {
     int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, ms = 0;
     rt::decodeDate(v, y, m, d);
     rt::decodeTime(v, h, n, s, ms);
-    return QDateTime(QDate(y, m, d), QTime(h, n, s, ms));
+    return QDateTime(QDate(y, m, d), QTime(h, n, s, ms), Qt::UTC);
 }
 
 bool isAsciiDigit(QChar c) {
@@ -51,11 +54,22 @@ rt::TDateTime fromQDateTime(const QDateTime& q) {
 
 QString qtDisplayFormat(const QString& pattern) {
     // The run time's letters: d/dd/ddd/dddd day, m/mm/mmm/mmmm month (minutes after h),
-    // yy/yyyy year, h/hh hour, n/nn minute, s/ss second, AM/PM or AMPM.
+    // yy/yyyy year, h/hh hour, n/nn minute, s/ss second, AM/PM or AMPM; text in double or
+    // single quotes stands as it is, without its quote marks.
     QString out;
     bool afterHour = false;
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
+        if (c == u'"' || c == u'\'') {
+            qsizetype end = pattern.indexOf(c, i + 1);
+            if (end < 0) end = pattern.size();
+            const QString literal = pattern.mid(i + 1, end - i - 1);
+            // Qt's quoted text, a quote mark in it doubled.
+            if (!literal.isEmpty())
+                out += u'\'' + QString(literal).replace(u'\'', QStringLiteral("''")) + u'\'';
+            i = end + 1;
+            continue;
+        }
         qsizetype run = 1;
         while (i + run < pattern.size() && pattern[i + run].toLower() == c.toLower()) ++run;
         const QChar l = c.toLower();
@@ -104,6 +118,12 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateTimeEdit(parent), TCont
     tabStop_ = true;
     setFocusPolicy(Qt::StrongFocus);
     setCalendarPopup(true);
+    // Its range is given in local time: the same dates and times in UTC.
+    const QDateTime first = minimumDateTime();
+    const QDateTime last = maximumDateTime();
+    setTimeSpec(Qt::UTC);
+    setDateTimeRange(QDateTime(first.date(), first.time(), Qt::UTC),
+                     QDateTime(last.date(), last.time(), Qt::UTC));
     lineEdit()->installEventFilter(this);
     value_ = rt::now();
     show_();
@@ -119,6 +139,9 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateTimeEdit(parent), TCont
 
 void TDateTimePicker::show_() {
     quiet_ = true;
+    // A value set anew: what was typed before is gone.
+    typedDay_ = 0;
+    completedPart_ = -1;
     // Digits and names in the locale's, with 0-9 where its own digits are others.
     const QLocale& shown = rt::locale().dateLocale;
     if (locale() != shown) setLocale(shown);
@@ -157,11 +180,21 @@ void TDateTimePicker::setTime(rt::TDateTime time) {
 }
 
 QString TDateTimePicker::isoDateTime() const {
-    return toQDateTime(value_).toString(Qt::ISODateWithMs);
+    // Without the zone: the value has none.
+    QString iso = toQDateTime(value_).toString(Qt::ISODateWithMs);
+    if (iso.endsWith(u'Z')) iso.chop(1);
+    return iso;
 }
 
 void TDateTimePicker::setIsoDateTime(const QString& iso) {
-    const QDateTime q = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    // Read as written; a text without a zone is read as UTC, so that a time the user's zone
+    // skips is taken too.
+    QDateTime q = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    if (!q.isValid() || q.timeSpec() == Qt::LocalTime) {
+        const QDateTime utc = QDateTime::fromString(
+            iso.contains(u'T') ? iso + u'Z' : iso + QStringLiteral("T00:00Z"), Qt::ISODateWithMs);
+        if (utc.isValid()) q = utc;
+    }
     if (!q.isValid())
         throw rt::EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(iso));
     setDateTime(fromQDateTime(q));
@@ -196,8 +229,10 @@ void TDateTimePicker::watchCalendar() {
 }
 
 void TDateTimePicker::mousePressEvent(QMouseEvent* e) {
-    // A press on the arrow drops the calendar down, showing the year being typed.
+    // A press on the arrow drops the calendar down, showing the date being typed.
     completeYear();
+    keepTypedDay();
+    typedDay_ = 0;
     if (calendarPopup()) watchCalendar();
     QDateTimeEdit::mousePressEvent(e);
 }
@@ -209,6 +244,8 @@ bool TDateTimePicker::selectClickedPart(QMouseEvent* e) {
     // (on a separator the one its own caret keys take); then that part is selected whole.
     // The date edit shows the value again when the caret leaves a part still being typed: a
     // year typed is read before.
+    completedPart_ = -1;
+    keepTypedDay();
     const int year = typedYear();
     edit->setCursorPosition(edit->cursorPositionAt(e->position().toPoint()));
     const int part = std::clamp(partAtCaret(), 0, sectionCount() - 1);
@@ -250,15 +287,21 @@ void TDateTimePicker::focusInEvent(QFocusEvent* e) {
 void TDateTimePicker::focusOutEvent(QFocusEvent* e) {
     focusEntry_.left(e);
     dayDigit_ = -1;
+    completedPart_ = -1;
     // Before the date edit takes the text back to the value.
     completeYear();
     QDateTimeEdit::focusOutEvent(e);
+    keepTypedDay();
+    typedDay_ = 0;
 }
 
 bool TDateTimePicker::focusNextPrevChild(bool next) {
-    // Tab moves to the next part, or out of the picker after the last.
+    // Tab moves to the next part, or out of the picker after the last; a separator typed
+    // within a part comes here too.
     completeYear();
-    return QDateTimeEdit::focusNextPrevChild(next);
+    const bool moved = QDateTimeEdit::focusNextPrevChild(next);
+    if (hasFocus()) keepTypedDay();
+    return moved;
 }
 
 void TDateTimePicker::hideEvent(QHideEvent* e) {
@@ -267,6 +310,31 @@ void TDateTimePicker::hideEvent(QHideEvent* e) {
 }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* e) {
+    // A separator typed right after a part that was complete by itself confirms that part: the
+    // typing has moved on to the next part already and stays there.
+    const bool afterCompletePart = completedPart_ >= 0 && completedPart_ == currentSectionIndex() &&
+                                   lineEdit()->text() == completedText_;
+    completedPart_ = -1;
+    if (afterCompletePart && isSeparatorKey(e)) {
+        e->accept();
+        return;
+    }
+    const int part = currentSectionIndex();
+    const int digit = typedDigit(e);
+    const int day = digit >= 0 && currentSection() == DaySection ? dayTyped(digit) : 0;
+    typeKey(e);
+    // Only a day that some month has not can differ from the one shown.
+    if (day >= 1) typedDay_ = day >= 29 && day <= 31 ? day : 0;
+    // The day typed holds while the parts after it are typed: once a part is left or complete,
+    // the date shows it where its month has it.
+    if (currentSectionIndex() != part || partComplete()) keepTypedDay();
+    if (digit >= 0 && currentSectionIndex() > part) {
+        completedPart_ = currentSectionIndex();
+        completedText_ = lineEdit()->text();
+    }
+}
+
+void TDateTimePicker::typeKey(QKeyEvent* e) {
     const int key = e->key();
     // Shift makes no difference: parts are selected whole, never characters.
     const bool plain =
@@ -285,7 +353,14 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) finishTyping();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        finishTyping();
+        typedDay_ = 0;
+    }
+    // Stepping changes the date from the one shown.
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+        key == Qt::Key_PageDown)
+        typedDay_ = 0;
     if (typeDayDigit(e) || typeIntoYear(e)) {
         e->accept();
         return;
@@ -296,18 +371,92 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* e) {
     if (currentSection() != YearSection || isSeparatorKey(e)) completeYear();
 }
 
+QString TDateTimePicker::literals() const {
+    // The characters of the display format that are no part: its separators and quoted text.
+    const QString format = displayFormat();
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            if (i + 1 < format.size() && format[i + 1] == u'\'') {
+                out += c;
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (quoted || !QStringLiteral("dMyhHmszaApPt").contains(c)) {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool TDateTimePicker::isSeparatorKey(const QKeyEvent* e) const {
     const QString typed = e->text();
     return typed.size() == 1 && !typed[0].isLetterOrNumber() && !typed[0].isSpace() &&
-           displayFormat().contains(typed[0]);
+           literals().contains(typed[0]);
+}
+
+int TDateTimePicker::dayTyped(int digit) const {
+    QLineEdit* edit = lineEdit();
+    // The second digit after a first one that waits for it.
+    if (dayDigit_ >= 0 && edit->text() == dayText_ && edit->cursorPosition() == dayCaret_ &&
+        !edit->hasSelectedText())
+        return dayDigit_ * 10 + digit;
+    const QString day = sectionText(DaySection);
+    if (edit->hasSelectedText()) return edit->selectedText() == day ? digit : 0;
+    // The second digit, just after the first.
+    const int at = edit->cursorPosition();
+    if (day.size() == 1 && isAsciiDigit(day[0]) && at > 0 && edit->text()[at - 1] == day[0])
+        return day[0].digitValue() * 10 + digit;
+    return 0;
+}
+
+bool TDateTimePicker::partComplete() const {
+    const QString text = sectionText(currentSection());
+    bool number = false;
+    const int value = text.toInt(&number);
+    if (!number) return false;
+    switch (currentSection()) {
+        case MonthSection:
+            return text.size() >= 2 || value >= 2;
+        case YearSection:
+            return text.size() >= (displayFormat().contains(QLatin1String("yyyy")) ? 4 : 2);
+        default:
+            return false;
+    }
+}
+
+void TDateTimePicker::keepTypedDay() {
+    if (typedDay_ <= 0) return;
+    QLineEdit* edit = lineEdit();
+    // Not while a part is still being typed: the text is the date's own.
+    if (edit->text() != textFromDateTime(QDateTimeEdit::dateTime())) return;
+    const QDate shown = date();
+    const int day = std::min(typedDay_, shown.daysInMonth());
+    if (day == shown.day()) return;
+    // The days that can differ here (28 to 31) have two digits: the parts keep their places.
+    const int part = currentSectionIndex();
+    const bool selected = edit->hasSelectedText();
+    const int start = selected ? edit->selectionStart() : edit->cursorPosition();
+    const int length = static_cast<int>(edit->selectedText().size());
+    QDateTimeEdit::setDate(QDate(shown.year(), shown.month(), day));
+    setCurrentSectionIndex(part);
+    if (selected)
+        edit->setSelection(start, length);
+    else
+        edit->setCursorPosition(start);
 }
 
 void TDateTimePicker::finishTyping() {
     // As when the part is left: a year of two digits is completed, the date edit takes the
-    // rest (a year of one or three digits shows the year before). The part stays selected.
+    // rest (a year of one or three digits shows the year before), and the day typed is shown
+    // where the month has it. The part stays selected.
     dayDigit_ = -1;
     const int part = std::clamp(partAtCaret(), 0, sectionCount() - 1);
     if (!completeYear()) interpretText();
+    keepTypedDay();
     selectPart(part);
 }
 
@@ -450,6 +599,7 @@ void TDateTimePicker::wheelEvent(QWheelEvent* e) {
         e->ignore();
         return;
     }
+    typedDay_ = 0;
     QDateTimeEdit::wheelEvent(e);
 }
 

@@ -18,9 +18,12 @@ namespace ui {
 // Right select the part before or after it, Home the first and End the last, with Shift as
 // without: it selects parts, never characters. It takes the focus as an edit does
 // (FocusEntry): entered other than by the mouse, or in a window opened again, it selects its
-// first part. The digits of a day stay in the day: one past the end of the month gives its
-// last day. A year typed with two digits is the year ending in them nearest to this one, once
-// the year is left or Enter is pressed.
+// first part. The digits of a day stay in the day; a day past the end of the month shown holds
+// while the month and year after it are typed, and only a date that does not exist then is its
+// month's last day. A part complete by itself passes the typing on to the next part, where a
+// separator typed then stays. A year typed with two digits is the year ending in them nearest
+// to this one, once the year is left or Enter is pressed. The value is a date and time of day
+// in no time zone: every zone shows the same date for it.
 class TDateTimePicker : public QDateTimeEdit, public TControl {
 public:
     explicit TDateTimePicker(QWidget* parent = nullptr);
@@ -88,8 +91,22 @@ private:
     // A digit typed into the day; true when it took the key. Qt's date edit takes a 3 typed
     // into the day of February for the whole day and sends the next digit on to the month.
     bool typeDayDigit(QKeyEvent* e);
+    // The key as the date edit takes it, with the picker's own handling of parts, the day and
+    // the year.
+    void typeKey(QKeyEvent* e);
+    // The characters shown between and around the parts: separators and quoted text.
+    QString literals() const;
     // A character typed that stands between the parts shown ("-" in "dd-MM-yyyy").
     bool isSeparatorKey(const QKeyEvent* e) const;
+    // The day that a digit typed into the day makes: the digit over the whole day, or the
+    // second digit after the first; 0 otherwise.
+    int dayTyped(int digit) const;
+    // Whether the current part can take no more digits (a month of two digits or from 2, a
+    // year of all its digits).
+    bool partComplete() const;
+    // Shows the day typed last, or its month's last day where the month has no such day, once
+    // the text shown is the date's own.
+    void keepTypedDay();
     // A digit typed into the year, or Backspace after its second; true when it took the key.
     // Qt's date edit refuses the first two digits of a year outside its range of years (05,
     // 15) and turns a lone first 0 into 0000; here they stay as typed.
@@ -116,6 +133,12 @@ private:
     int dayDigit_ = -1;
     QString dayText_;
     int dayCaret_ = -1;
+    // The day typed last, held while the parts after it are typed; 0: none.
+    int typedDay_ = 0;
+    // The part that the typing moved on to when the one before was complete by itself, with the
+    // text then; -1: none.
+    int completedPart_ = -1;
+    QString completedText_;
 };
 
 // The run time's date-time pattern ("dd/mm/yyyy", "h:nn:ss AMPM") as a Qt display format.

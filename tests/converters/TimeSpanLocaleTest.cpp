@@ -6,10 +6,11 @@
 namespace {
 
 struct SpanLocaleRow {
-    const char* name;  // the user's locale
-    QString maskTime;  // what the time edits show at first
-    QString typed;     // 2 March 1890, typed into the From date from its first part
-    QString fromDate;  // what the From date shows once it is left
+    const char* name;   // the user's locale
+    QString maskTime;   // what the time edits show at first
+    QString typed;      // 2 March 1890, typed into the From date from its first part
+    QString fromDate;   // what the From date shows once it is left
+    QString startDate;  // what both dates show at first
 };
 QVTEST_PRINTS_NAME(SpanLocaleRow);
 
@@ -35,6 +36,8 @@ protected:
 
 TEST_P(TimeSpanLocaleTest, AYearOutsideTheCenturyTypedIntoTheFromDateCounts) {
     const SpanLocaleRow& row = GetParam();
+    EXPECT_EQ(TimeF->FromThisTime->Text(), row.startDate);
+    EXPECT_EQ(TimeF->ToThisTime->Text(), row.startDate);
     EXPECT_EQ(TimeF->meFTime->Text(), row.maskTime);
     EXPECT_EQ(TimeF->meToTime->Text(), row.maskTime);
     qvtest::clickPickerCharacter(TimeF->FromThisTime, 0);
@@ -61,15 +64,19 @@ TEST_P(TimeSpanLocaleTest, TimesTypedIntoTheEditsCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, TimeSpanLocaleTest,
-    ::testing::Values(SpanLocaleRow{"C", "10:30", "02031890", "2/03/1890"},
-                      SpanLocaleRow{"en_US", "10:30", "03021890", "3/2/1890"},
-                      SpanLocaleRow{"de_DE", "10:30", "02031890", "02.03.1890"},
-                      SpanLocaleRow{"ar_SA", "10:30", "02031890", "2/3/1890"},
-                      SpanLocaleRow{"ja_JP", "10:30", "18900302", "1890/03/02"},
+    ::testing::Values(SpanLocaleRow{"C", "10:30", "02031890", "2/03/1890", "28/10/2020"},
+                      SpanLocaleRow{"en_US", "10:30", "03021890", "3/2/1890", "10/28/2020"},
+                      SpanLocaleRow{"de_DE", "10:30", "02031890", "02.03.1890", "28.10.2020"},
+                      SpanLocaleRow{"ar_SA", "10:30", "02031890", "2/3/1890", "28/10/2020"},
+                      SpanLocaleRow{"ja_JP", "10:30", "18900302", "1890/03/02", "2020/10/28"},
                       // The time separator is "." as the date separator is.
-                      SpanLocaleRow{"fi_FI", "10.30", "02031890", "2.3.1890"},
-                      SpanLocaleRow{"da_DK", "10.30", "02031890", "02.03.1890"},
-                      SpanLocaleRow{"id_ID", "10.30", "02031890", "02/03/1890"}),
+                      SpanLocaleRow{"fi_FI", "10.30", "02031890", "2.3.1890", "28.10.2020"},
+                      SpanLocaleRow{"da_DK", "10.30", "02031890", "02.03.1890", "28.10.2020"},
+                      SpanLocaleRow{"id_ID", "10.30", "02031890", "02/03/1890", "28/10/2020"},
+                      // A word after the date.
+                      SpanLocaleRow{"bg_BG", "10:30", "02031890",
+                                    QStringLiteral("2.03.1890 \u0433."),
+                                    QStringLiteral("28.10.2020 \u0433.")}),
     qvtest::RowName{});
 
 }  // namespace

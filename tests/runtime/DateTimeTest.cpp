@@ -278,6 +278,31 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseRow{"Time", "10:30", false, 0, 0, 0}),
     RowName());
 
+// A short date with a word after it ("28.10.2020 \u0433.") reads back with the word or
+// without it, blanks allowed; other text after the date is no date.
+TEST_F(DateTimeTest, AWordAfterTheShortDateReadsBack) {
+    rt::LocaleSettings s;
+    s.shortDateFormat = QStringLiteral("d/MM/yyyy \"\u0433\".");
+    s.dateSeparator = u'.';
+    rt::ScopedLocale scoped(s);
+    const rt::TDateTime date = rt::encodeDate(2020, 10, 28);
+    ASSERT_EQ(rt::dateToText(date), QStringLiteral("28.10.2020 \u0433."));
+    for (const QString& text :
+         {QStringLiteral("28.10.2020 \u0433."), QStringLiteral("28.10.2020"),
+          QStringLiteral("28.10.2020\u0433."), QStringLiteral(" 28.10.2020 \u0433 . "),
+          QStringLiteral("28.10.2020 \u0413.")}) {
+        EXPECT_EQ(rt::parseDate(text), date) << text.toStdString();
+        EXPECT_EQ(rt::parseDateTime(text), date) << text.toStdString();
+    }
+    EXPECT_EQ(rt::parseDateTime(QStringLiteral("28.10.2020 \u0433. 10:30")),
+              date + rt::encodeTime(10, 30, 0, 0));
+    rt::TDateTime unused = 0;
+    for (const QString& text :
+         {QStringLiteral("28.10.2020 \u0433"), QStringLiteral("28.10.2020 x."),
+          QStringLiteral("28.10.2020 \u0433.."), QStringLiteral("\u0433.")})
+        EXPECT_FALSE(rt::tryParseDate(text, unused)) << text.toStdString();
+}
+
 TEST_F(DateTimeTest, DateOrderFollowsTheShortDateFormat) {
     {
         rt::ScopedLocale scoped(rt::LocaleSettings{});

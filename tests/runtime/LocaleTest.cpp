@@ -118,6 +118,9 @@ TEST_P(DatesAndTimesOfALocale, AreWrittenAsTheDesktopWritesThem) {
     EXPECT_EQ(rt::timeToText(morning), row.morning);
     EXPECT_EQ(rt::locale().timeSeparator, row.timeSeparator);
     EXPECT_EQ(rt::parseDate(rt::dateToText(date)), date);
+    EXPECT_EQ(rt::parseDateTime(rt::dateToText(date)), date);
+    EXPECT_EQ(rt::parseDateTime(rt::dateToText(date) + u' ' + rt::timeToText(evening)),
+              rt::replaceTime(date, evening));
     EXPECT_EQ(rt::parseTime(rt::timeToText(evening)), evening);
     EXPECT_EQ(rt::parseTime(rt::timeToText(morning)), morning);
     const QLocale& widgets = rt::locale().dateLocale;
@@ -155,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DateTimeRow{"fa_IR", "1890/3/2", "23:43:00", "9:05:07", u':', Qt::Saturday},
                     DateTimeRow{"hi_IN", "2/3/1890", "11:43:00 pm", "9:05:07 am", u':', Qt::Sunday},
                     DateTimeRow{"bn_BD", "2/3/1890", "11:43:00 PM", "9:05:07 AM", u':', Qt::Sunday},
-                    DateTimeRow{"si_LK", "1890-03-02", "23.43.00", "09.05.07", u'.', Qt::Monday}),
+                    DateTimeRow{"si_LK", "1890-03-02", "23.43.00", "09.05.07", u'.', Qt::Monday},
+                    // A word or a point after the date.
+                    DateTimeRow{"bg_BG", QStringLiteral("2.03.1890 \u0433."), "23:43:00", "9:05:07",
+                                u':', Qt::Monday},
+                    DateTimeRow{"sr_RS", "2.3.1890.", "23:43:00", "09:05:07", u':', Qt::Monday}),
     RowName());
 
 struct MonthNameRow {

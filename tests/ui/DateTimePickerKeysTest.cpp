@@ -155,8 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
         DayRow{"FebruaryThreeAlone", feb10Leap, "dtpDate", 0, "3", "", "03-02-2024"},
         // No month has a day 35: the 5 is refused, the 1 then completes the day.
         DayRow{"FebruaryNoThirtyFifth", feb10Leap, "dtpDate", 0, "351", "02", "29-02-2024"},
-        // Digits after the complete day go into the month, which is selected then.
-        DayRow{"FebruaryThenTheMonth", feb10, "dtpDate", 0, "3104", "2023", "28-04-2023"},
+        // Digits after the complete day go into the month, which is selected then; the day
+        // typed is the month's last day there.
+        DayRow{"FebruaryThenTheMonth", feb10, "dtpDate", 0, "3104", "2023", "30-04-2023"},
+        DayRow{"FebruaryThenAMonthOfIt", feb10, "dtpDate", 0, "3103", "2023", "31-03-2023"},
         DayRow{"ShortDateFebruary31", feb10Leap, "dtpShort", 2, "31", "2024", "2/29/2024"},
         DayRow{"DayLastFebruary31", feb10, "dtpDayLast", 8, "31", "", "2023-02-28"}),
     qvtest::RowName{});

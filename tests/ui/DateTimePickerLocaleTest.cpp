@@ -66,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleRow{"ar_EG", "23/5/2024", "02031890", "2/3/1890", Qt::Saturday},
                       LocaleRow{"fa_IR", "2024/5/23", "18900302", "1890/3/2", Qt::Saturday},
                       LocaleRow{"bn_BD", "23/5/2024", "02031890", "2/3/1890", Qt::Sunday},
-                      LocaleRow{"ko_KR", "2024.5.23", "18900302", "1890.3.2", Qt::Sunday}),
+                      LocaleRow{"ko_KR", "2024.5.23", "18900302", "1890.3.2", Qt::Sunday},
+                      // A word after the date, written without quote marks.
+                      LocaleRow{"bg_BG", QStringLiteral("23.05.2024 \u0433."), "02031890",
+                                QStringLiteral("2.03.1890 \u0433."), Qt::Monday},
+                      LocaleRow{"sr_RS", "23.5.2024.", "02031890", "2.3.1890.", Qt::Monday}),
     qvtest::RowName{});
 
 }  // namespace
