@@ -35,12 +35,16 @@ class PaletteKeeper : public QObject {
 public:
     explicit PaletteKeeper(QObject* parent) : QObject(parent), light_(lightPalette()) {}
 
-    void keep() const {
+    void keep() {
+        // Setting a palette sends the change again; the palettes are checked once.
+        if (keeping_) return;
+        keeping_ = true;
         if (QApplication::palette() != light_) QApplication::setPalette(light_);
         for (const char* name : themedClasses) {
             if (QApplication::palette(name) != light_) QApplication::setPalette(light_, name);
         }
         if (QToolTip::palette() != light_) QToolTip::setPalette(light_);
+        keeping_ = false;
     }
 
 protected:
@@ -54,6 +58,7 @@ protected:
 
 private:
     const QPalette light_;
+    bool keeping_ = false;
 };
 
 QPointer<PaletteKeeper>& paletteKeeper() {
