@@ -18,7 +18,8 @@ public:
     static Application& instance();
 
     // Sets the title, the numeric library's domain-error message box and the look of the
-    // controls. Needs a QApplication.
+    // controls: the Fusion style and the light palette (lightPalette()), which it keeps against
+    // any palette the desktop's theme sets later. Needs a QApplication.
     void initialize(const QString& title);
 
     const QString& title() const { return title_; }

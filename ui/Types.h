@@ -8,11 +8,13 @@
 #include <variant>
 
 class QColor;
+class QPalette;
 
 namespace ui {
 
 // Colours as the windows name them: 0x00BBGGRR for plain colours, or a system colour
-// (0xFF000000 | index) that stands for the desktop's own.
+// (0xFF000000 | index) that stands for one of the classic desktop's colours, always shown in
+// its light value, whatever colours the user's desktop theme has.
 using TColor = std::int32_t;
 
 inline constexpr TColor clBlack = 0x000000;
@@ -72,6 +74,12 @@ inline constexpr TColor clMenuBar = clSystemColor | 30;
 
 // The colour shown on screen for a TColor.
 QColor toQColor(TColor color);
+// The palette of the whole program: the light colours that Qt's Fusion style gives the roles
+// the windows leave alone (button faces, tab pages, check marks, hints, calendar headers),
+// every role of every colour group set. Its texts and fields agree with the system colours:
+// black text (clWindowText, clBtnText) on white fields (clWindow), white selected text
+// (clHighlightText); its faces (0xEFEFEF) are Fusion's next to clBtnFace (0xF0F0F0).
+QPalette lightPalette();
 // "clYellow" for a named colour, else empty.
 QString colorName(TColor color);
 // Named colour or integer text ("clYellow", "$00FF8000", "16711680"); false when unknown.
