@@ -287,7 +287,7 @@ bool scanDate(Scanner& in, TDateTime& date) {
     else
         in.setPos(afterTwo);
     skipLiteral(in, after);
-    int year, month, day, yearDigits = 4;
+    int year = 0, month = 0, day = 0, yearDigits = 4;
     const DateOrder order = dateOrder(locale().shortDateFormat);
     if (count == 2) {
         year = currentYear();
