@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   fonts-liberation fonts-dejavu-core fonts-noto-color-emoji fonts-dancingscript
+  weston qt6-wayland
 )
 
 missing=()

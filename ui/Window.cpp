@@ -100,8 +100,8 @@ void Window::setClientHeight(int h) {
 }
 
 void Window::applyClientSize() {
-    if (scrolled_) {
-        scrolled_->resize(clientWidth_, clientHeight_);
+    if (clientArea_) {
+        clientArea_->resize(clientWidth_, clientHeight_);
         setFixedSize(scrolledSize());
     } else if (sizeable()) {
         resize(clientWidth_, clientHeight_);
@@ -112,8 +112,8 @@ void Window::applyClientSize() {
 
 void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (scroller_) {
-        scroller_->setGeometry(rect());
+    if (scrollArea_) {
+        scrollArea_->setGeometry(rect());
         return;
     }
     clientWidth_ = width();
@@ -199,6 +199,8 @@ void Window::setVisible(bool visible) {
     }
     if (visible && !placed_) placeOnFirstShow();
     QWidget::setVisible(visible);
+    // A platform that draws the window's frame itself (Wayland) knows it now.
+    if (visible) fitToReportedFrame();
 }
 
 void Window::Show() {
@@ -234,18 +236,44 @@ QRect keptInside(QRect frame, const QRect& area) {
     return frame;
 }
 
+// The frame the platform reported for a window of each border style, once it did.
+QMargins reportedFrames[int(BorderStyle::bsSizeToolWin) + 1];
+
 }  // namespace
 
-QMargins Window::outerMargins() const {
+QMargins Window::reportedFrame() const {
+    const QWindow* handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+QMargins Window::expectedFrame() const {
+    if (borderStyle_ == BorderStyle::bsNone) return QMargins();
+    if (const QMargins reported = reportedFrame(); !reported.isNull()) return reported;
+    if (const QMargins earlier = reportedFrames[int(borderStyle_)]; !earlier.isNull())
+        return earlier;
     const int border = frameWidth() / 2;
-    QMargins m(border, frameHeight() - border, border, border);
-    // The window manager's own frame, once it is known, where it is the larger.
-    if (const QWindow* handle = windowHandle()) {
-        const QMargins real = handle->frameMargins();
-        m = QMargins(std::max(m.left(), real.left()), std::max(m.top(), real.top()),
-                     std::max(m.right(), real.right()), std::max(m.bottom(), real.bottom()));
-    }
-    return m;
+    return QMargins(border, frameHeight() - border, border, border);
+}
+
+namespace {
+
+// Wayland tells no program where the desktop's panels are: it reports the whole screen as
+// available. A program cannot place its windows there either; the compositor does.
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
+FitQuestion Window::fitQuestion(QScreen* screen, const QMargins& frame) const {
+    FitQuestion q;
+    q.available = screen->availableGeometry();
+    q.panelsReported = !(onWayland() && q.available == screen->geometry());
+    q.frame = frame;
+    q.client = sizeable() ? laidOutClient_ : QSize(clientWidth_, clientHeight_);
+    q.sizeable = sizeable();
+    q.scrollBarExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea_);
+    return q;
 }
 
 Window* Window::centringWindow() const {
@@ -279,36 +307,71 @@ QRect Window::designedFrame() const {
 
 void Window::placeOnFirstShow() {
     placed_ = true;
-    QRect frame = designedFrame();
     // Then inside the available area of the screen the window lands on (the launcher's, when
     // it lands on none), frame and title bar included.
     const Window* main = centringWindow();
-    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    QScreen* screen = QGuiApplication::screenAt(designedFrame().center());
     if (!screen && main) screen = main->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        const QMargins m = outerMargins();
-        // A window larger than the area is made to fit, and placed again at its new size.
-        if (fitInto(area.size().shrunkBy(m))) frame = designedFrame();
-        const QRect outer(frame.topLeft(), size().grownBy(m));
-        frame.moveTopLeft(keptInside(outer, area).topLeft());
+    if (!screen) {
+        move(designedFrame().topLeft());
+        return;
     }
-    // The window manager adds its own frame; the client area goes where ours would be.
-    move(frame.x(), frame.y());
+    laidOutClient_ = QSize(clientWidth_, clientHeight_);
+    fitFrame_ = expectedFrame();
+    awaitingFrame_ = borderStyle_ != BorderStyle::bsNone && reportedFrame().isNull();
+    // A window larger than the area is made to fit, and placed at its new size.
+    const FitAnswer fit = fitWindow(fitQuestion(screen, fitFrame_));
+    applyFit(fit);
+    placeInside(fit.area);
 }
 
-bool Window::fitInto(const QSize& room) {
-    if (clientWidth_ <= room.width() && clientHeight_ <= room.height()) return false;
-    room_ = room.expandedTo(QSize(0, 0));
-    if (sizeable()) {
-        resize(QSize(clientWidth_, clientHeight_).boundedTo(room_));
-        clientWidth_ = width();
-        clientHeight_ = height();
-    } else {
-        scrollClientArea();
+void Window::placeInside(const QRect& area) {
+    const QRect outer(designedFrame().topLeft(), size().grownBy(fitFrame_));
+    // The window manager adds its own frame; the client area goes where ours would be.
+    move(keptInside(outer, area).topLeft());
+}
+
+bool Window::applyFit(const FitAnswer& fit) {
+    const QSize before = size();
+    room_ = fit.room;
+    switch (fit.kind) {
+        case FitAnswer::asLaidOut:
+            if (scrollArea_) {
+                unscrollClientArea();
+            } else if (sizeable() && fit.size != size()) {
+                resize(fit.size);
+                clientWidth_ = width();
+                clientHeight_ = height();
+            }
+            break;
+        case FitAnswer::resized:
+            resize(fit.size);
+            clientWidth_ = width();
+            clientHeight_ = height();
+            break;
+        case FitAnswer::scrolled:
+            if (scrollArea_)
+                setFixedSize(scrolledSize());
+            else
+                scrollClientArea();
+            break;
     }
-    return true;
+    return size() != before;
+}
+
+void Window::fitToReportedFrame() {
+    if (!awaitingFrame_) return;
+    const QMargins frame = reportedFrame();
+    if (frame.isNull()) return;
+    awaitingFrame_ = false;
+    reportedFrames[int(borderStyle_)] = frame;
+    QScreen* on = screen();
+    if (frame == fitFrame_ || !on) return;
+    fitFrame_ = frame;
+    const FitAnswer fit = fitWindow(fitQuestion(on, frame));
+    // Placed again at its new size, where it would have been with this frame from the start.
+    if (applyFit(fit) && !onWayland()) placeInside(fit.area);
 }
 
 namespace {
@@ -346,40 +409,65 @@ private:
 
 }  // namespace
 
-void Window::scrollClientArea() {
-    // The controls move, in their stacking order and at their places, into a widget of the
-    // client size; the focus chain stays the window's.
-    QList<QWidget*> controls;
-    for (QObject* child : children()) {
+namespace {
+
+// The controls of a window (or of its client area in the scroll area), in their stacking
+// order, each with its Visible property.
+QList<std::pair<QWidget*, bool>> controlsOf(const QWidget* parent) {
+    QList<std::pair<QWidget*, bool>> controls;
+    for (QObject* child : parent->children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        if (w && !w->isWindow()) controls.append(w);
+        if (w && !w->isWindow()) controls.append({w, !w->isHidden()});
     }
+    return controls;
+}
+
+// Moves the controls into parent, in their stacking order and at their places. A control that
+// has left its old parent already is skipped: the label of a labelled edit follows its edit
+// into the edit's new parent, so the edit moves it and keeps it beside it.
+void moveControls(const QList<std::pair<QWidget*, bool>>& controls, QWidget* parent) {
+    for (const auto& [w, visible] : controls) {
+        if (w->parentWidget() != parent) w->setParent(parent);
+    }
+    for (const auto& [w, visible] : controls) {
+        w->raise();
+        // A control moved while its window is on the screen is hidden by the move.
+        if (w->isHidden() == visible) w->setVisible(visible);
+    }
+}
+
+}  // namespace
+
+void Window::scrollClientArea() {
+    // The controls move into a widget of the client size; the focus chain stays the window's.
+    const auto controls = controlsOf(this);
     QWidget* focus = focusWidget();
-    scroller_ = new ClientScrollArea(this);
-    scrolled_ = new QWidget;
-    scrolled_->resize(clientWidth_, clientHeight_);
+    scrollArea_ = new ClientScrollArea(this);
+    clientArea_ = new QWidget;
+    clientArea_->resize(clientWidth_, clientHeight_);
     // Inside the window before the controls move, so that they stay in its focus chain.
-    scroller_->setWidget(scrolled_);
-    for (QWidget* w : controls) {
-        if (w->parentWidget() != scrolled_) w->setParent(scrolled_);
-    }
-    for (QWidget* w : controls) w->raise();
+    scrollArea_->setWidget(clientArea_);
+    moveControls(controls, clientArea_);
     if (focus) focus->setFocus();
     setFixedSize(scrolledSize());
-    scroller_->setGeometry(rect());
+    scrollArea_->setGeometry(rect());
+    if (isVisible()) scrollArea_->show();
+}
+
+void Window::unscrollClientArea() {
+    const auto controls = controlsOf(clientArea_);
+    QWidget* focus = focusWidget();
+    moveControls(controls, this);
+    delete scrollArea_;
+    scrollArea_ = nullptr;
+    clientArea_ = nullptr;
+    if (focus) focus->setFocus();
+    setFixedSize(clientWidth_, clientHeight_);
 }
 
 QSize Window::scrolledSize() const {
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
-    QSize size(clientWidth_, clientHeight_);
-    bool across = size.width() > room_.width();
-    bool down = size.height() > room_.height();
-    // A scroll bar takes room from the other direction.
-    if (down && !across) across = size.width() + bar > room_.width();
-    if (across && !down) down = size.height() + bar > room_.height();
-    if (down) size.rwidth() += bar;
-    if (across) size.rheight() += bar;
-    return size.boundedTo(room_);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea_);
+    return scrollAreaSize(QSize(clientWidth_, clientHeight_), room_, bar);
 }
 
 TControl* Window::defaultButton() const {
@@ -445,7 +533,19 @@ bool Window::event(QEvent* event) {
         default:
             break;
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // A window manager frames the window after it is shown: its frame is known by the time the
+    // window is moved into it, or resized, or activated.
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            fitToReportedFrame();
+            break;
+        default:
+            break;
+    }
+    return handled;
 }
 
 void Window::finishLoading() {

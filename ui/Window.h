@@ -10,7 +10,9 @@
 #include "ui/Control.h"
 #include "ui/Properties.h"
 #include "ui/StdCtrls.h"
+#include "ui/WindowFit.h"
 
+class QScreen;
 class QScrollArea;
 
 namespace ui {
@@ -33,9 +35,11 @@ enum class WindowPosition {
 //
 // A window whose frame is larger than the available area of the screen it opens on is made to
 // fit when it is first shown: one the user can resize takes the size that fits; a fixed-size
-// one shows its client area unchanged inside a scroll area of the size that fits. ClientWidth
-// and ClientHeight stay the client area's (the scroll area's contents), and Width and Height
-// that with the frame; the window's geometry is what is on the screen.
+// one shows its client area unchanged inside a scroll area of the size that fits. The frame is
+// the one the platform reports; where it is known only once the window is on the screen, the
+// window is fitted again then. ClientWidth and ClientHeight stay the client area's (the scroll
+// area's contents), and Width and Height that with the frame the windows were laid out with;
+// the window's geometry is what is on the screen.
 //
 // A derived window's constructor calls loadDefinition() first; bindComponents() names its
 // control members and handlers, and every name the definition uses must resolve.
@@ -119,6 +123,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;  // a size the user gave is the client size
     bool event(QEvent* event) override;
+    // The frame around the window as the platform reports it: empty while it is not known
+    // (before the window manager has framed the window) and where there is none (offscreen).
+    virtual QMargins reportedFrame() const;
 
 private:
     void applyWindowFlags();
@@ -126,19 +133,26 @@ private:
     // The client size on the widget: its own, or the scroll area's contents and the room left.
     void applyClientSize();
     void placeOnFirstShow();
+    // Moves the window to where the definition's rule puts it, its frame kept inside area.
+    void placeInside(const QRect& area);
     // The main window, when this one is centred over it (it is placed already).
     Window* centringWindow() const;
     // Where the definition's rule puts the frame of the window's present size.
     QRect designedFrame() const;
-    // Makes the window fit in room (the client size the available area leaves); true if its
-    // size changed.
-    bool fitInto(const QSize& room);
+    // The frame the window is fitted with before the platform reports its own: the one it
+    // reported for an earlier window of the same border style, else the one the windows were
+    // laid out with.
+    QMargins expectedFrame() const;
+    FitQuestion fitQuestion(QScreen* screen, const QMargins& frame) const;
+    // Gives the window the size the answer says; true if its size changed.
+    bool applyFit(const FitAnswer& fit);
+    // Once the platform reports the window's frame, fits it again with that frame where it
+    // differs from the one the window was fitted with.
+    void fitToReportedFrame();
     void scrollClientArea();
-    // The scrolled window's size: its client area with the scroll bars it needs, within room_.
+    void unscrollClientArea();
+    // The scroll area's size: the client area with the scroll bars it needs, within room_.
     QSize scrolledSize() const;
-    // The frame around the client area: the platform's border and title bar, or the window
-    // manager's where that is known and larger.
-    QMargins outerMargins() const;
 
     QString className_;
     QString definitionName_;
@@ -154,11 +168,16 @@ private:
     bool pendingVisible_ = false;
     int designLeft_ = 0;
     int designTop_ = 0;
-    // Set when the client area does not fit on the screen: the controls sit in scrolled_,
-    // inside scroller_, and room_ is the client size that fits.
-    QScrollArea* scroller_ = nullptr;
-    QWidget* scrolled_ = nullptr;
+    // Set when the client area does not fit on the screen: the controls sit in clientArea_,
+    // the widget of the client size inside scrollArea_, and room_ is the client size that fits.
+    QScrollArea* scrollArea_ = nullptr;
+    QWidget* clientArea_ = nullptr;
     QSize room_;
+    // The client size the window was laid out for when it was first shown, the frame it was
+    // fitted with, and whether the platform is yet to report its frame.
+    QSize laidOutClient_;
+    QMargins fitFrame_;
+    bool awaitingFrame_ = false;
 };
 
 }  // namespace ui
