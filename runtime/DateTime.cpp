@@ -274,8 +274,8 @@ bool scanDate(Scanner& in, TDateTime& date) {
     QString before, after;
     dateLiterals(locale().shortDateFormat, before, after);
     skipLiteral(in, before);
-    int n[3];
-    int digits[3];
+    int n[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
     int count = 0;
     if (!in.number(n[0], digits[0])) return false;
     count = 1;
