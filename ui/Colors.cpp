@@ -80,38 +80,37 @@ QRgb systemRgb(int index) {
     return table[index];
 }
 
-// The light palette, role by role: active, inactive and disabled colour (0xAARRGGBB). These
-// are the Fusion style's standard colours, the look every window was drawn with where no
-// desktop theme interferes.
+// The light palette, role by role: the colour of an enabled window, active or not, and of a
+// disabled one (0xAARRGGBB). These are the Fusion style's standard colours, the look every
+// window was drawn with where no desktop theme interferes.
 struct RoleColors {
     QPalette::ColorRole role;
-    QRgb active;
-    QRgb inactive;
+    QRgb enabled;
     QRgb disabled;
 };
 
 constexpr RoleColors lightRoles[] = {
-    {QPalette::WindowText, 0xFF000000, 0xFF000000, 0xFFBEBEBE},
-    {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF, 0xFFEFEFEF},
-    {QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
-    {QPalette::Midlight, 0xFFCACACA, 0xFFCACACA, 0xFFCACACA},
-    {QPalette::Dark, 0xFF9F9F9F, 0xFF9F9F9F, 0xFFBEBEBE},
-    {QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8, 0xFFB8B8B8},
-    {QPalette::Text, 0xFF000000, 0xFF000000, 0xFFBEBEBE},
-    {QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
-    {QPalette::ButtonText, 0xFF000000, 0xFF000000, 0xFFBEBEBE},
-    {QPalette::Base, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFEFEFEF},
-    {QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF, 0xFFEFEFEF},
-    {QPalette::Shadow, 0xFF767676, 0xFF767676, 0xFFB1B1B1},
-    {QPalette::Highlight, 0xFF308CC6, 0xFF308CC6, 0xFF919191},
-    {QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
-    {QPalette::Link, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF},
-    {QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF, 0xFFFF00FF},
-    {QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7, 0xFFF7F7F7},
-    {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC, 0xFFFFFFDC},
-    {QPalette::ToolTipText, 0xFF000000, 0xFF000000, 0xFF000000},
+    {QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
+    {QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
+    {QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
+    {QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
+    {QPalette::Text, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
+    {QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
+    {QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
+    {QPalette::Highlight, 0xFF308CC6, 0xFF919191},
+    {QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Link, 0xFF0000FF, 0xFF0000FF},
+    {QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},
+    {QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7},
+    {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
+    {QPalette::ToolTipText, 0xFF000000, 0xFF000000},
     // Hints in empty fields: black at half strength.
-    {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000},
 };
 
 }  // namespace
@@ -119,8 +118,8 @@ constexpr RoleColors lightRoles[] = {
 QPalette lightPalette() {
     QPalette palette;
     for (const RoleColors& c : lightRoles) {
-        palette.setBrush(QPalette::Active, c.role, QColor::fromRgba(c.active));
-        palette.setBrush(QPalette::Inactive, c.role, QColor::fromRgba(c.inactive));
+        palette.setBrush(QPalette::Active, c.role, QColor::fromRgba(c.enabled));
+        palette.setBrush(QPalette::Inactive, c.role, QColor::fromRgba(c.enabled));
         palette.setBrush(QPalette::Disabled, c.role, QColor::fromRgba(c.disabled));
     }
     // NoRole paints nothing; set too, so that no role is left to the desktop's palette.

@@ -231,8 +231,7 @@ void TDateTimePicker::watchCalendar() {
 void TDateTimePicker::mousePressEvent(QMouseEvent* e) {
     // A press on the arrow drops the calendar down, showing the date being typed.
     completeYear();
-    keepTypedDay();
-    typedDay_ = 0;
+    endTypedDay();
     if (calendarPopup()) watchCalendar();
     QDateTimeEdit::mousePressEvent(e);
 }
@@ -291,8 +290,7 @@ void TDateTimePicker::focusOutEvent(QFocusEvent* e) {
     // Before the date edit takes the text back to the value.
     completeYear();
     QDateTimeEdit::focusOutEvent(e);
-    keepTypedDay();
-    typedDay_ = 0;
+    endTypedDay();
 }
 
 bool TDateTimePicker::focusNextPrevChild(bool next) {
@@ -355,7 +353,7 @@ void TDateTimePicker::typeKey(QKeyEvent* e) {
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         finishTyping();
-        typedDay_ = 0;
+        endTypedDay();
     }
     // Stepping changes the date from the one shown.
     if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
@@ -401,9 +399,7 @@ bool TDateTimePicker::isSeparatorKey(const QKeyEvent* e) const {
 int TDateTimePicker::dayTyped(int digit) const {
     QLineEdit* edit = lineEdit();
     // The second digit after a first one that waits for it.
-    if (dayDigit_ >= 0 && edit->text() == dayText_ && edit->cursorPosition() == dayCaret_ &&
-        !edit->hasSelectedText())
-        return dayDigit_ * 10 + digit;
+    if (secondDayDigitDue(dayDigit_)) return dayDigit_ * 10 + digit;
     const QString day = sectionText(DaySection);
     if (edit->hasSelectedText()) return edit->selectedText() == day ? digit : 0;
     // The second digit, just after the first.
@@ -426,6 +422,17 @@ bool TDateTimePicker::partComplete() const {
         default:
             return false;
     }
+}
+
+bool TDateTimePicker::secondDayDigitDue(int first) const {
+    const QLineEdit* edit = lineEdit();
+    return first >= 0 && edit->text() == dayText_ && edit->cursorPosition() == dayCaret_ &&
+           !edit->hasSelectedText();
+}
+
+void TDateTimePicker::endTypedDay() {
+    keepTypedDay();
+    typedDay_ = 0;
 }
 
 void TDateTimePicker::keepTypedDay() {
@@ -536,8 +543,7 @@ bool TDateTimePicker::typeDayDigit(QKeyEvent* e) {
     QLineEdit* edit = lineEdit();
     const QDate shown = date();
     const auto setDay = [&](int day) { showDate(shown.year(), shown.month(), day); };
-    if (pending >= 0 && edit->text() == dayText_ && edit->cursorPosition() == dayCaret_ &&
-        !edit->hasSelectedText()) {
+    if (secondDayDigitDue(pending)) {
         // The second digit: a day no month has is refused, as the date edit refuses it.
         const int day = pending * 10 + digit;
         if (day > 31) {

@@ -107,6 +107,10 @@ private:
     // Shows the day typed last, or its month's last day where the month has no such day, once
     // the text shown is the date's own.
     void keepTypedDay();
+    // keepTypedDay, after which the day typed is forgotten: the typing of the date has ended.
+    void endTypedDay();
+    // Whether the digit typed now is the day's second after first, shown waiting for it.
+    bool secondDayDigitDue(int first) const;
     // A digit typed into the year, or Backspace after its second; true when it took the key.
     // Qt's date edit refuses the first two digits of a year outside its range of years (05,
     // 15) and turns a lone first 0 into 0000; here they stay as typed.

@@ -339,12 +339,10 @@ bool Window::applyFit(const FitAnswer& fit) {
         case FitAnswer::asLaidOut:
             if (scrollArea_) {
                 unscrollClientArea();
-            } else if (sizeable() && fit.size != size()) {
-                resize(fit.size);
-                clientWidth_ = width();
-                clientHeight_ = height();
+                break;
             }
-            break;
+            if (!sizeable()) break;
+            [[fallthrough]];
         case FitAnswer::resized:
             resize(fit.size);
             clientWidth_ = width();
